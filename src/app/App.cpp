@@ -1,0 +1,76 @@
+#include "app/App.h"
+
+#include "app/Di.h"
+#include "app/services/ServiceDevice.h"
+#include "app/services/ServicePayloads.h"
+#include "support/AppSupport.h"
+#include "support/SupportDi.h"
+#include "support/async/UnhandledErrors.h"
+#include "support/di/ServiceRegistry.h"
+#include "support/logger/Log.h"
+#include "support/logger/Logger.h"
+#include "support/storage/AppPaths.h"
+
+#include <cstdio>
+
+namespace gs {
+
+namespace {
+
+void logUnhandled(const QString& error) {
+    // No portable stack trace exists here; the line keeps its place for one.
+    const QString text = QStringLiteral("Unhandled error: ") + error + QStringLiteral("\n");
+    if (Logger* logger = sharedLogger()) logger->e(text);
+    else std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+} // namespace
+
+void App::handleToolkitError(const QString& error) {
+    std::fprintf(stderr, "%s\n", qPrintable(error)); // the toolkit's own console presentation
+    logUnhandled(error);
+}
+
+QCoro::Task<void> App::init(std::shared_ptr<Config> product) {
+    AppSupport::color_flushbar_message = QColor(0x8F, 0xC0, 0x56);
+    auto& r = ServiceRegistry::current();
+    r.registerSingleton<Config>(product);
+    if (!r.isRegistered<AppPaths>()) r.registerSingleton<AppPaths>(std::make_shared<AppPaths>(product->homeDir()));
+
+    co_await setupDI();
+
+    UnhandledErrors::setHandler(logUnhandled);
+
+    co_await initAppSupport();
+    service<ServiceDevice>()->init();
+    co_await service<ServiceDevice>()->getDeviceName();
+    service<ServicePayloads>()->init();
+}
+
+std::optional<PayloadData> App::tryParsePayloadData(const QStringList& arguments) {
+    logI(QStringLiteral("tryParsePayloadData in args [") + arguments.join(QStringLiteral(", ")) + QLatin1Char(']'));
+    if (arguments.isEmpty()) {
+        logI(QStringLiteral("Args is empty skip"));
+        return std::nullopt;
+    }
+    try {
+        const Json json = parseJson(arguments.join(QLatin1Char(' ')).toUtf8());
+        requireObject(json, "payload");
+        logI(QStringLiteral("step1 json ") + toQString(json.dump()));
+        PayloadData data = PayloadData::fromJson(json);
+        logI(QStringLiteral("step2 payload ") + toQString(json.dump()));
+        return data;
+    } catch (const std::exception& e) {
+        logE(QStringLiteral("Error parse args"), toQString(e.what()));
+        return std::nullopt;
+    }
+}
+
+QCoro::Task<void> App::start(std::shared_ptr<Config> product, QStringList arguments, UiRunner runApp) {
+    co_await init(std::move(product));
+    startPayloadData = tryParsePayloadData(arguments);
+    if (startPayloadData) service<ServicePayloads>()->setData(RootPayload{1, *startPayloadData});
+    runApp();
+}
+
+} // namespace gs

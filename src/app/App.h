@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/models/PayloadModels.h"
+#include "config/Config.h"
+
+#include <QCoroTask>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace gs {
+
+// Start-up: registrations, restored state, the command-line pairing, then the UI.
+class App {
+public:
+    using UiRunner = std::function<void()>;
+
+    static QCoro::Task<void> start(std::shared_ptr<Config> product, QStringList arguments, UiRunner runApp);
+    static QCoro::Task<void> init(std::shared_ptr<Config> product);
+    static std::optional<PayloadData> tryParsePayloadData(const QStringList& arguments);
+
+    // Errors of the UI toolkit (QML engine warnings and errors) after start.
+    static void handleToolkitError(const QString& error);
+
+    static inline std::optional<PayloadData> startPayloadData;
+};
+
+} // namespace gs

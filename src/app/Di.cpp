@@ -1,0 +1,25 @@
+#include "app/Di.h"
+
+#include "app/services/ServiceDevice.h"
+#include "app/services/ServiceDisplayScale.h"
+#include "app/services/ServicePayloads.h"
+#include "config/Config.h"
+#include "support/SupportDi.h"
+#include "support/di/ServiceRegistry.h"
+#include "support/logger/StderrOutput.h"
+
+namespace gs {
+
+QCoro::Task<void> setupDI() {
+    auto& r = ServiceRegistry::current();
+
+    Logger::Outputs additionalOutputs;
+    if (service<Config>()->logToStderr()) additionalOutputs.push_back(std::make_shared<StderrOutput>());
+    co_await setupSupportDI(std::move(additionalOutputs));
+
+    r.registerLazySingleton<ServicePayloads>([] { return std::make_shared<ServicePayloads>(); });
+    r.registerLazySingleton<ServiceDevice>([] { return std::make_shared<ServiceDevice>(); });
+    r.registerLazySingleton<ServiceDisplayScale>([] { return std::make_shared<ServiceDisplayScale>(); });
+}
+
+} // namespace gs

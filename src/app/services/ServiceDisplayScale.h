@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QSizeF>
+
+#include <functional>
+#include <vector>
+
+namespace gs {
+
+// Sizes are written for a reference screen and scaled to the window by width, height and font factors.
+class ServiceDisplayScale : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double widthFactor READ widthFactor NOTIFY scaleChanged)
+    Q_PROPERTY(double heightFactor READ heightFactor NOTIFY scaleChanged)
+    Q_PROPERTY(double fontFactor READ fontFactor NOTIFY scaleChanged)
+
+public:
+    using Listener = std::function<void()>;
+
+    // From the window's logical size and device pixel ratio; an invalid window changes nothing.
+    void init(QSizeF logicalSize, double devicePixelRatio, bool windowAlive = true);
+
+    Q_INVOKABLE double scaleW(double n) const { return n * m_widthFactor; }
+    Q_INVOKABLE double scaleH(double n) const { return n * m_heightFactor; }
+    Q_INVOKABLE double scaleF(double n) const { return n * m_fontFactor; }
+    bool isWideScreen() const { return m_defaultSize.height() != m_defaultSize.width(); }
+
+    double widthFactor() const { return m_widthFactor; }
+    double heightFactor() const { return m_heightFactor; }
+    double fontFactor() const { return m_fontFactor; }
+    QSizeF defaultSize() const { return m_defaultSize; }
+
+    int addListener(Listener listener);
+    void removeListener(int id);
+
+Q_SIGNALS:
+    void scaleChanged();
+
+private:
+    static QSizeF chooseDefaultSize(double width, double height);
+
+    QSizeF m_defaultSize{1024, 768};
+    double m_widthFactor = 1;
+    double m_heightFactor = 1;
+    double m_fontFactor = 1;
+    std::vector<std::pair<int, Listener>> m_listeners;
+    int m_nextListener = 1;
+};
+
+} // namespace gs

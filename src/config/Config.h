@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace gs {
+
+// The product's read-only constants; values that address servers or carry credentials are settings.
+class Config {
+public:
+    virtual ~Config() = default;
+
+    virtual QString componentKey() const = 0;
+    virtual QString authUsername() const = 0;
+    virtual QString authRealm() const = 0;
+    virtual QString authPassword() const = 0;
+    virtual QString authBaseUrl() const = 0;
+    virtual QString terminalsBaseUrl() const = 0;
+    virtual QString payloadsBaseUrl() const = 0;
+    virtual int subscriptionTimerSeconds() const = 0;
+    virtual QString defaultLanguage() const = 0;
+    virtual std::optional<QString> brandSlug() const = 0;
+    virtual QString logPushBaseUrl() const = 0;
+    virtual QString logPushUser() const = 0;
+    virtual QString logPushPassword() const = 0;
+    virtual QString errorTrackingDsn() const = 0;
+    virtual QString figmaToken() const = 0;
+    virtual QString defaultSettingsPin() const = 0;
+    virtual QString homeDir() const = 0;
+    virtual bool logToStderr() const = 0;
+};
+
+} // namespace gs

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <stdexcept>
+
+namespace gs {
+
+// A settings file or variable of the wrong form; the message names the file (or variable) and the key.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What differs between installations: backends, credentials, folders. Read from "guest-screen.ini"
+// and overridden by GUEST_SCREEN_* environment variables; defaults are the product's.
+struct InstallationSettings {
+    QString authBaseUrl = QStringLiteral("http://127.0.0.1:8700");
+    QString terminalsBaseUrl = QStringLiteral("http://127.0.0.1:8700");
+    QString payloadsBaseUrl = QStringLiteral("http://127.0.0.1:8700");
+    QString authPassword = QStringLiteral("Tz!8wRk~2Hy5Vb?N3e");
+    QString logPushBaseUrl;  // empty: log shipping off
+    QString logPushPassword = QStringLiteral("Hv3KdTz8pWn2Lqe");
+    QString errorTrackingDsn; // empty: error reporting off
+    QString figmaToken;
+    QString settingsPin = QStringLiteral("6058");
+    QString home;             // empty: the user's own folders
+    bool logToStderr = true;
+    QString screen;           // index or name; empty: the primary screen
+
+    static constexpr const char* kFileName = "guest-screen.ini";
+
+    // The settings file beside the executable, else in the user's config folder; empty when neither exists.
+    static QString findFile(const QString& executableDir);
+
+    // Throws SettingsError naming the file or variable and the key.
+    static InstallationSettings load(const QString& iniPath, const QProcessEnvironment& env);
+};
+
+} // namespace gs

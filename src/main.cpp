@@ -1,0 +1,52 @@
+#include "app/App.h"
+#include "config/ConfigProduct.h"
+#include "support/async/Async.h"
+#include "ui/RootWindow.h"
+
+#include <QGuiApplication>
+#include <QProcessEnvironment>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
+
+namespace {
+
+QCoro::Task<void> run(std::shared_ptr<gs::ConfigProduct> product, QStringList arguments, gs::RootWindow& root) {
+    try {
+        co_await gs::App::start(product, std::move(arguments), [&root, product] {
+            if (!root.load(product->settings().screen, true)) QCoreApplication::exit(1);
+        });
+    } catch (...) {
+        // Start-up failed before a window existed: say why and end rather than sit invisible.
+        gs::UnhandledErrors::report(std::current_exception());
+        QCoreApplication::exit(1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The pairing payload may be split over several arguments; Qt must not see (or eat) any of them.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("guest-screen"));
+    QGuiApplication::setApplicationName(QStringLiteral("guest-screen"));
+
+    std::shared_ptr<gs::ConfigProduct> product;
+    try {
+        const QString file = gs::InstallationSettings::findFile(QCoreApplication::applicationDirPath());
+        product = std::make_shared<gs::ConfigProduct>(
+            gs::InstallationSettings::load(file, QProcessEnvironment::systemEnvironment()));
+    } catch (const gs::SettingsError& e) {
+        std::fprintf(stderr, "guest-screen: cannot start: %s\n", e.what());
+        return 2;
+    }
+
+    gs::RootWindow root;
+    run(product, arguments, root);
+    return app.exec();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <QString>
+
+namespace gs {
+
+// Process-wide sink for errors nobody awaited: detached tasks and the QML engine report here.
+class UnhandledErrors {
+public:
+    using Handler = std::function<void(const QString& error)>;
+
+    static void setHandler(Handler handler);
+    static void report(std::exception_ptr error);
+    static void report(const QString& error);
+
+    static QString describe(std::exception_ptr error);
+};
+
+} // namespace gs

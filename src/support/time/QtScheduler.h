@@ -1,0 +1,17 @@
+#pragma once
+
+#include "support/time/Scheduler.h"
+
+namespace gs {
+
+// Real time on the Qt event loop of the calling thread.
+class QtScheduler final : public Scheduler {
+public:
+    TimerHandle singleShot(Milliseconds delay, std::function<void()> callback) override;
+    TimerHandle periodic(Milliseconds period, std::function<void()> callback) override;
+
+private:
+    TimerHandle start(Milliseconds interval, bool repeat, std::function<void()> callback);
+};
+
+} // namespace gs

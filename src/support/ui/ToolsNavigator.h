@@ -1,0 +1,66 @@
+#pragma once
+
+#include "support/async/Async.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <vector>
+
+namespace gs {
+
+// How a page enters: a fade, or the mobile-style slide from the right edge.
+enum class RouteTransition { Fade, Slide };
+
+// A page: the QML component that shows it, its initial properties and its name.
+struct Route {
+    QString name;
+    QUrl source;
+    QVariantMap properties;
+    RouteTransition transition = RouteTransition::Fade;
+};
+
+// The application navigator: owns the page stack that QML renders; services open screens through it.
+class ToolsNavigator : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList pages READ pages NOTIFY pagesChanged)
+
+public:
+    explicit ToolsNavigator(Route home);
+
+    // The root page, which is never popped.
+    void setHome(Route home);
+
+    // Completes with the page's result when it is popped.
+    QCoro::Task<QVariant> push(Route route);
+    QCoro::Task<QVariant> pushSlideRoute(Route route);
+
+    // Pops the top page with the result, only when there is a page above the home page.
+    Q_INVOKABLE void pop(const QVariant& result = {});
+    Q_INVOKABLE void clearBackStack();
+    bool canPop() const { return m_stack.size() > 1; }
+
+    QVariantList pages() const;
+    QString topName() const { return m_stack.back().route.name; }
+
+Q_SIGNALS:
+    void pagesChanged();
+
+private:
+    struct Entry {
+        Route route;
+        Promise<QVariant> result;
+        int id;
+    };
+
+    std::vector<Entry> m_stack;
+    int m_nextId = 1;
+};
+
+// A fade page for a QML component named after its type.
+Route FadeRoute(const QString& name, const QUrl& source, QVariantMap properties = {});
+
+} // namespace gs

@@ -1,0 +1,70 @@
+#include "ui/RootWindow.h"
+
+#include "app/App.h"
+#include "app/services/ServiceDisplayScale.h"
+#include "support/di/ServiceRegistry.h"
+#include "support/logger/Log.h"
+#include "support/ui/ToolsNavigator.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace gs {
+
+namespace {
+
+QScreen* findScreen(const QString& wanted) {
+    if (wanted.isEmpty()) return QGuiApplication::primaryScreen();
+    const auto screens = QGuiApplication::screens();
+    bool isIndex = false;
+    const int index = wanted.toInt(&isIndex);
+    if (isIndex && index >= 0 && index < screens.size()) return screens.at(index);
+    for (QScreen* screen : screens) {
+        if (screen->name() == wanted) return screen;
+    }
+    logE(QStringLiteral("Screen [") + wanted + QStringLiteral("] not found, using the primary screen"));
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+bool RootWindow::load(const QString& screen, bool fullScreen) {
+    QObject::connect(&m_engine, &QQmlEngine::warnings, &m_engine, [](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings) App::handleToolkitError(warning.toString());
+    });
+    bool failed = false;
+    QObject::connect(&m_engine, &QQmlApplicationEngine::objectCreationFailed, &m_engine,
+                     [&failed](const QUrl& url) {
+                         failed = true;
+                         App::handleToolkitError(QStringLiteral("Cannot create ") + url.toString());
+                     });
+
+    service<ToolsNavigator>()->setHome(
+        FadeRoute(QStringLiteral("ScreenHome"), QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/ScreenHome.qml"))));
+    m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/Main.qml")));
+    if (failed || m_engine.rootObjects().isEmpty()) return false;
+
+    m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().constFirst());
+    if (!m_window) return false;
+    m_window->setScreen(findScreen(screen));
+    followWindowMetrics();
+    if (fullScreen) {
+        m_window->setGeometry(m_window->screen()->geometry());
+        m_window->showFullScreen();
+    } else {
+        m_window->show();
+    }
+    return true;
+}
+
+void RootWindow::followWindowMetrics() {
+    auto update = [window = m_window] {
+        service<ServiceDisplayScale>()->init(window->size(), window->devicePixelRatio());
+    };
+    QObject::connect(m_window, &QWindow::widthChanged, m_window, update);
+    QObject::connect(m_window, &QWindow::heightChanged, m_window, update);
+    QObject::connect(m_window, &QWindow::screenChanged, m_window, update);
+    update();
+}
+
+} // namespace gs

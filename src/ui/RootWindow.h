@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QString>
+
+namespace gs {
+
+// Loads the root window, reports QML errors as toolkit errors and feeds the window's metrics to the scale.
+class RootWindow {
+public:
+    // screen: an index or a name; empty for the primary screen.
+    bool load(const QString& screen, bool fullScreen);
+    QQuickWindow* window() const { return m_window; }
+    QQmlApplicationEngine& engine() { return m_engine; }
+
+private:
+    void followWindowMetrics();
+
+    QQmlApplicationEngine m_engine;
+    QQuickWindow* m_window = nullptr;
+};
+
+} // namespace gs

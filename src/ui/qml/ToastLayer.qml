@@ -1,0 +1,31 @@
+import QtQuick
+
+// The notification at the top centre; tapping it closes it.
+Item {
+    id: layer
+    required property var flushbar
+
+    Rectangle {
+        id: toast
+        width: parent.width
+        height: label.implicitHeight + 32
+        y: layer.flushbar.shown ? 0 : -height
+        color: layer.flushbar.color
+        visible: y > -height
+        Behavior on y { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+
+        Text {
+            id: label
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 16 }
+            text: layer.flushbar.text
+            color: "white"
+            font.pixelSize: 16
+            font.family: "Roboto"
+            lineHeight: 1.5
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+
+        MouseArea { anchors.fill: parent; onClicked: layer.flushbar.close() }
+    }
+}

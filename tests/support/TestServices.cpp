@@ -1,0 +1,34 @@
+#include "support/TestServices.h"
+
+#include "app/Di.h"
+#include "config/ConfigProduct.h"
+#include "support/SupportDi.h"
+#include "support/logger/LoggerSetup.h"
+#include "support/storage/AppPaths.h"
+
+namespace gs::test {
+
+TestServices::TestServices(bool withApp)
+    : m_clock(std::make_shared<ManualClock>()), m_scheduler(std::make_shared<ManualScheduler>(*m_clock)),
+      m_log(std::make_shared<CapturingOutput>()) {
+    auto& r = registry();
+    r.registerSingleton<Clock>(m_clock);
+    r.registerSingleton<Scheduler>(m_scheduler);
+    r.registerSingleton<AppPaths>(std::make_shared<AppPaths>(m_home.path()));
+    if (withApp) {
+        InstallationSettings settings;
+        settings.home = m_home.path();
+        settings.logToStderr = false;
+        r.registerSingleton<Config>(std::make_shared<ConfigProduct>(settings));
+        await(setupDI());
+        // setupDI builds the logger with its own outputs; capture every line too.
+        await(registerLogger(false, std::nullopt, {m_log}));
+    } else {
+        await(setupSupportDI({m_log}));
+    }
+    await(initAppSupport());
+}
+
+TestServices::~TestServices() = default;
+
+} // namespace gs::test

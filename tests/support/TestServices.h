@@ -1,0 +1,41 @@
+#pragma once
+
+#include "support/CapturingOutput.h"
+#include "support/di/ServiceRegistry.h"
+#include "support/time/ManualClock.h"
+#include "support/time/ManualScheduler.h"
+
+#include <QCoroTask>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace gs::test {
+
+// A fresh registry for one test: virtual clock and scheduler, a private home folder, the support
+// library registered, its storage open, and every log line captured.
+class TestServices {
+public:
+    // withApp: also registers Config and the application's services (setupDI) .
+    explicit TestServices(bool withApp = false);
+    ~TestServices();
+
+    ServiceRegistry& registry() { return m_scope.registry(); }
+    ManualClock& clock() { return *m_clock; }
+    ManualScheduler& scheduler() { return *m_scheduler; }
+    CapturingOutput& log() { return *m_log; }
+    QString home() const { return m_home.path(); }
+
+    void advance(Milliseconds by) { m_scheduler->advance(by); }
+
+private:
+    ScopedRegistry m_scope;
+    QTemporaryDir m_home;
+    std::shared_ptr<ManualClock> m_clock;
+    std::shared_ptr<ManualScheduler> m_scheduler;
+    std::shared_ptr<CapturingOutput> m_log;
+};
+
+} // namespace gs::test
+
+#include "support/TestServicesAwait.h"
