@@ -92,7 +92,7 @@ InstallationSettings InstallationSettings::load(const QString& iniPath, const QP
     InstallationSettings settings;
     if (!iniPath.isEmpty()) {
         QFileInfo info(iniPath);
-        if (!info.isReadable())
+        if (!info.isFile() || !info.isReadable())
             throw SettingsError(QStringLiteral("%1: cannot be read").arg(iniPath).toStdString());
         QSettings ini(iniPath, QSettings::IniFormat);
         if (ini.status() != QSettings::NoError)

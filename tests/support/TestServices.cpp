@@ -3,6 +3,7 @@
 #include "app/Di.h"
 #include "config/ConfigProduct.h"
 #include "support/SupportDi.h"
+#include "support/logger/LimitedConsoleOutput.h"
 #include "support/logger/LoggerSetup.h"
 #include "support/storage/AppPaths.h"
 
@@ -21,7 +22,8 @@ TestServices::TestServices(bool withApp)
         settings.logToStderr = false;
         r.registerSingleton<Config>(std::make_shared<ConfigProduct>(settings));
         await(setupDI());
-        // setupDI builds the logger with its own outputs; capture every line too.
+        // setupDI builds the logger with its own outputs; rebuild it to capture every line too.
+        r.unregister<LimitedConsoleOutput>();
         await(registerLogger(false, std::nullopt, {m_log}));
     } else {
         await(setupSupportDI({m_log}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/CapturingOutput.h"
+#include "support/QtPrinters.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/time/ManualClock.h"
 #include "support/time/ManualScheduler.h"

@@ -34,6 +34,10 @@ QCoro::Task<void> updateLogger(bool saveToFile) {
     auto& registry = ServiceRegistry::current();
     if (registry.isRegistered<LimitedFileOutput>() == saveToFile) co_return;
 
+    // Keep the outputs given at start-up (log shipping, standard error) across the rebuild.
+    Logger::Outputs additional;
+    if (registry.isRegistered<Logger>()) additional = registry.get<Logger>()->additionalOutputs();
+
     QStringList history;
     if (registry.isRegistered<LimitedConsoleOutput>()) {
         for (const OutputEvent& event : registry.get<LimitedConsoleOutput>()->getCash()) history << event.text();
@@ -44,10 +48,6 @@ QCoro::Task<void> updateLogger(bool saveToFile) {
         registry.unregister<LimitedFileOutput>();
     }
     if (registry.isRegistered<LimitedConsoleOutput>()) registry.unregister<LimitedConsoleOutput>();
-
-    // Keep the outputs given at start-up (log shipping, standard error) across the rebuild.
-    Logger::Outputs additional;
-    if (registry.isRegistered<Logger>()) additional = registry.get<Logger>()->additionalOutputs();
 
     co_await registerLogger(saveToFile, limits, std::move(additional));
 

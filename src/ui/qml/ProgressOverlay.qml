@@ -4,6 +4,7 @@ import QtQuick.Controls
 // The modal overlay shown while a request runs; swallows input and turns Back/Escape into a cancel.
 Rectangle {
     id: overlay
+    objectName: "progressOverlay"
     required property var indicator
     color: indicator.background
     visible: opacity > 0

@@ -7,6 +7,7 @@ Item {
 
     Rectangle {
         id: toast
+        objectName: "toast"
         width: parent.width
         height: label.implicitHeight + 32
         y: layer.flushbar.shown ? 0 : -height

@@ -1,0 +1,83 @@
+#include "config/InstallationSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace gs {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    QString writeIni(const QByteArray& text) {
+        const QString path = dir.filePath("guest-screen.ini");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(SettingsTest, DefaultsThenFileThenEnvironment) {
+    const InstallationSettings defaults = InstallationSettings::load({}, QProcessEnvironment());
+    EXPECT_EQ(defaults.authPassword, "Tz!8wRk~2Hy5Vb?N3e");
+    EXPECT_EQ(defaults.logPushPassword, "Hv3KdTz8pWn2Lqe");
+    EXPECT_EQ(defaults.settingsPin, "6058");
+    EXPECT_TRUE(defaults.logToStderr);
+
+    const QString ini = writeIni("auth_base_url=https://auth.example.test\nsettings_pin=1234\nlog_to_stderr=off\n");
+    QProcessEnvironment env;
+    env.insert("GUEST_SCREEN_SETTINGS_PIN", "9999");
+    env.insert("GUEST_SCREEN_HOME", "/tmp/gs-home");
+    const InstallationSettings s = InstallationSettings::load(ini, env);
+    EXPECT_EQ(s.authBaseUrl, "https://auth.example.test");
+    EXPECT_EQ(s.settingsPin, "9999");
+    EXPECT_EQ(s.home, "/tmp/gs-home");
+    EXPECT_FALSE(s.logToStderr);
+}
+
+TEST_F(SettingsTest, AWrongFormStopsWithTheFileAndTheKeyNamed) {
+    struct Case {
+        QByteArray ini;
+        const char* envName;
+        const char* envValue;
+        std::string mustMention;
+    };
+    const std::vector<Case> cases{
+        {"terminals_base_url=ftp://x\n", nullptr, nullptr, "terminals_base_url"},
+        {"log_to_stderr=maybe\n", nullptr, nullptr, "log_to_stderr"},
+        {"settings_pin=12a4\n", nullptr, nullptr, "settings_pin"},
+        {"unknown_key=1\n", nullptr, nullptr, "unknown_key"},
+        {"", "GUEST_SCREEN_PAYLOADS_BASE_URL", "not a url", "GUEST_SCREEN_PAYLOADS_BASE_URL"},
+    };
+    for (const Case& c : cases) {
+        const QString ini = writeIni(c.ini);
+        QProcessEnvironment env;
+        if (c.envName) env.insert(c.envName, c.envValue);
+        try {
+            InstallationSettings::load(ini, env);
+            ADD_FAILURE() << "accepted " << c.ini.toStdString();
+        } catch (const SettingsError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.mustMention), std::string::npos) << message;
+            if (!c.envName) EXPECT_NE(message.find("guest-screen.ini"), std::string::npos) << message;
+        }
+    }
+}
+
+TEST_F(SettingsTest, AnUnreadableFileStopsWithItsName) {
+    const QString notAFile = dir.filePath("guest-screen.ini");
+    ASSERT_TRUE(QDir().mkpath(notAFile));
+    try {
+        InstallationSettings::load(notAFile, QProcessEnvironment());
+        ADD_FAILURE() << "a folder was read as settings";
+    } catch (const SettingsError& e) {
+        EXPECT_NE(std::string(e.what()).find(notAFile.toStdString() + ": cannot be read"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace gs

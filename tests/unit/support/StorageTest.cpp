@@ -1,0 +1,93 @@
+#include "support/TestServices.h"
+#include "support/storage/AppPaths.h"
+#include "support/storage/StorageKeys.h"
+#include "support/storage/ToolsStorage.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace gs {
+namespace {
+
+const QString kAuthKey = QString::fromLatin1(StorageKeys::authData);
+const QString kSecretKey = QString::fromLatin1(StorageKeys::debugSecret);
+
+TEST(ToolsStorage, ReadsSeeWritesAtOnceAndSurviveAReopen) {
+    test::TestServices services;
+    auto storage = service<ToolsStorage>();
+    storage->putString("ServiceTerminals.keyTerminalId", "abc");
+    storage->putBool("ToolsFigma.figmaEnabledKey", true);
+    EXPECT_EQ(storage->getString("ServiceTerminals.keyTerminalId"), "abc");
+    EXPECT_TRUE(storage->getBool("ToolsFigma.figmaEnabledKey"));
+    EXPECT_EQ(storage->getStringNullable("ServicePayloads.keyPayload"), std::nullopt);
+    EXPECT_EQ(storage->getString("ServicePayloads.keyPayload"), "");
+
+    ToolsStorage reopened;
+    test::await(reopened.init());
+    EXPECT_EQ(reopened.getString("ServiceTerminals.keyTerminalId"), "abc");
+    reopened.remove("ServiceTerminals.keyTerminalId");
+    EXPECT_EQ(reopened.getStringNullable("ServiceTerminals.keyTerminalId"), std::nullopt);
+}
+
+TEST(ToolsStorage, LogsEveryOperationWithTheTagAndExactForm) {
+    test::TestServices services;
+    auto storage = service<ToolsStorage>();
+    storage->putString("ServiceDebug.keySlowRequestsMs", "250");
+    storage->getString("ServiceDebug.keySlowRequestsMs");
+    storage->getStringNullable("ServiceDebug.keySlowRequestsUrl");
+    storage->putBool("ServiceDebug.keySlowRequests", true);
+    storage->remove("ServiceDebug.keySlowRequestsMs");
+    for (const char* expected : {"[I] ToolsStorage putString[ServiceDebug.keySlowRequestsMs][250]",
+                                 "[I] ToolsStorage getString[ServiceDebug.keySlowRequestsMs][250]",
+                                 "[I] ToolsStorage getString[ServiceDebug.keySlowRequestsUrl][null]",
+                                 "[I] ToolsStorage putString[ServiceDebug.keySlowRequests][true]",
+                                 "[I] ToolsStorage remove[ServiceDebug.keySlowRequestsMs]"}) {
+        EXPECT_TRUE(services.log().contains(expected)) << expected;
+    }
+}
+
+TEST(ToolsStorage, GetBoolOfAnUnwrittenKeyIsFalseAndSilentWithoutLogs) {
+    test::TestServices services;
+    const auto before = services.log().lines.size();
+    EXPECT_FALSE(service<ToolsStorage>()->getBool("ServiceLumoraDebug.keyDebugEnabled", false));
+    EXPECT_EQ(services.log().lines.size(), before);
+}
+
+TEST(ToolsStorage, CredentialValuesAreMaskedInLogsAndNeverStoredInTheClear) {
+    test::TestServices services;
+    auto storage = service<ToolsStorage>();
+    const QString token = QStringLiteral("{\"access_token\":\"tok-SECRET-123\"}");
+    const QString apiKey = QStringLiteral("Api-Key key-SECRET-456");
+    storage->putString(kAuthKey, token);
+    storage->putString(kSecretKey, apiKey);
+    storage->putString("ServiceTerminals.keyTerminalId", "id-1"); // so the preference file exists
+    EXPECT_EQ(storage->getString(kAuthKey), token);
+    EXPECT_EQ(storage->getString(kSecretKey), apiKey);
+
+    const QString logged = services.log().lines.join('\n');
+    EXPECT_FALSE(logged.contains("SECRET"));
+    EXPECT_TRUE(logged.contains("putString[ServiceAuth.keyStorageAuthData][******]"));
+    EXPECT_TRUE(logged.contains("getString[ServiceLumoraAdapter.keyDebugSecret][******]"));
+
+    // The preference file never holds them; the secret files are the owner's alone.
+    QSettings(service<AppPaths>()->preferencesFile(), QSettings::IniFormat).sync();
+    QFile prefs(service<AppPaths>()->preferencesFile());
+    ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(prefs.readAll().contains("SECRET"));
+    QDirIterator it(service<AppPaths>()->secretsDir(), QDir::Files);
+    int secretFiles = 0;
+    while (it.hasNext()) {
+        const QFile::Permissions perms = QFile::permissions(it.next());
+        EXPECT_FALSE(perms & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther));
+        ++secretFiles;
+    }
+    EXPECT_EQ(secretFiles, 2);
+
+    storage->remove(kAuthKey);
+    EXPECT_EQ(storage->getStringNullable(kAuthKey), std::nullopt);
+}
+
+} // namespace
+} // namespace gs
