@@ -49,20 +49,23 @@ TEST(WithTimeout, ReturnsTheResultInTimeAndThrowsAfterTheLimit) {
     auto& scheduler = services.scheduler();
 
     std::optional<int> result;
-    [&]() -> QCoro::Task<void> {
+    // Coroutine lambdas are named so their captures outlive the suspension.
+    auto inTime = [&]() -> QCoro::Task<void> {
         result = co_await withTimeout(slowAnswer(scheduler, Milliseconds(100)), scheduler, Milliseconds(200));
-    }();
+    };
+    inTime();
     services.advance(Milliseconds(100));
     EXPECT_EQ(result, 42);
 
     bool timedOut = false;
-    [&]() -> QCoro::Task<void> {
+    auto tooSlow = [&]() -> QCoro::Task<void> {
         try {
             co_await withTimeout(slowAnswer(scheduler, Milliseconds(500)), scheduler, Milliseconds(200));
         } catch (const TimeoutError&) {
             timedOut = true;
         }
-    }();
+    };
+    tooSlow();
     services.advance(Milliseconds(200));
     EXPECT_TRUE(timedOut);
     services.advance(Milliseconds(300)); // the late result is dropped quietly
