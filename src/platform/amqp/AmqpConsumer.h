@@ -27,7 +27,8 @@ public:
     const QString& tag() const { return m_tag; }
     bool hasEnded() const { return m_ended; }
 
-    // Attaches the one listener. What arrived before is handed over at once, in order.
+    // Attaches the one listener. What arrived before is handed over at once, in order. The
+    // handlers run on the client's thread and must not throw.
     void listen(MessageHandler onMessage, DoneHandler onDone, ErrorHandler onError);
 
 private:
