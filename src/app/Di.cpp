@@ -1,5 +1,6 @@
 #include "app/Di.h"
 
+#include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
 #include "app/services/ServiceDisplayScale.h"
 #include "app/services/ServicePayloads.h"
@@ -7,6 +8,8 @@
 #include "support/SupportDi.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/StderrOutput.h"
+#include "support/time/Clock.h"
+#include "support/time/Scheduler.h"
 
 namespace gs {
 
@@ -18,6 +21,8 @@ QCoro::Task<void> setupDI() {
     co_await setupSupportDI(std::move(additionalOutputs));
 
     r.registerLazySingleton<ServicePayloads>([] { return std::make_shared<ServicePayloads>(); });
+    r.registerLazySingleton<ServiceConnectionHealth>(
+        [] { return std::make_shared<ServiceConnectionHealth>(service<Clock>(), service<Scheduler>()); });
     r.registerLazySingleton<ServiceDevice>([] { return std::make_shared<ServiceDevice>(); });
     r.registerLazySingleton<ServiceDisplayScale>([] { return std::make_shared<ServiceDisplayScale>(); });
 }

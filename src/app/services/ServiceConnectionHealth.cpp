@@ -1,0 +1,178 @@
+#include "app/services/ServiceConnectionHealth.h"
+
+#include "support/logger/Log.h"
+#include "support/time/DateTimeText.h"
+
+#include <QStringList>
+
+#include <chrono>
+
+namespace gs {
+
+namespace {
+
+constexpr std::chrono::minutes kSummaryPeriod{30};
+
+QString errorText(const std::exception& error) { return QString::fromUtf8(error.what()); }
+
+QString part(const QString& label, const QString& value) {
+    return label + QLatin1Char('[') + value + QLatin1Char(']');
+}
+
+QString part(const QString& label, qint64 value) { return part(label, QString::number(value)); }
+
+QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+} // namespace
+
+ServiceConnectionHealth::ServiceConnectionHealth(std::shared_ptr<Clock> clock, std::shared_ptr<Scheduler> scheduler)
+    : m_clock(std::move(clock)), m_scheduler(std::move(scheduler)), m_windowStartedAt(m_clock->now()) {}
+
+ServiceConnectionHealth::~ServiceConnectionHealth() { m_summaryTimer.cancel(); }
+
+void ServiceConnectionHealth::init() {
+    m_summaryTimer.cancel();
+    m_windowStartedAt = m_clock->now();
+    m_summaryTimer = m_scheduler->periodic(kSummaryPeriod, [this] { logWindowSummary(); });
+    logI(QStringLiteral("Мониторинг подключения запущен периодМинут[") + QString::number(kSummaryPeriod.count()) +
+         QLatin1Char(']'));
+}
+
+void ServiceConnectionHealth::logWindowSummary() {
+    const qint64 windowMinutes = m_windowStartedAt.msecsTo(m_clock->now()) / 60000;
+    const QStringList parts{
+        part(QStringLiteral("Сводка состояния подключения окноМинут"), windowMinutes),
+        part(QStringLiteral("rabbitПодключенСейчас"), boolText(m_rabbitConnectedNow)),
+        part(QStringLiteral("rabbitПодключения"), m_rabbitConnects),
+        part(QStringLiteral("rabbitОтключения"), m_rabbitDisconnects),
+        part(QStringLiteral("rabbitОшибки"), m_rabbitErrors),
+        part(QStringLiteral("rabbitСообщения"), m_rabbitMessages),
+        part(QStringLiteral("обновленияКонтекста"), m_contextUpdates),
+        part(QStringLiteral("ошибкиДекодированияRabbit"), m_rabbitDecodeErrors),
+        part(QStringLiteral("subscribeУспех"), m_subscribeSuccesses),
+        part(QStringLiteral("subscribeОшибки"), m_subscribeErrors),
+        part(QStringLiteral("reconnectОшибки"), m_reconnectFailures),
+        part(QStringLiteral("reconnectЗапланировано"), m_reconnectsScheduled),
+        part(QStringLiteral("игнорыПоПричинам"), mapForm(m_ignoredByReason)),
+        part(QStringLiteral("subscribeУспехПоИсточнику"), mapForm(m_subscribeSuccessBySource)),
+        part(QStringLiteral("subscribeОшибкиПоИсточнику"), mapForm(m_subscribeErrorsBySource)),
+        part(QStringLiteral("последнееПодключениеRabbit"), timestampForm(m_lastRabbitConnectedAt)),
+        part(QStringLiteral("последнееОтключениеRabbit"), timestampForm(m_lastRabbitDisconnectedAt)),
+        part(QStringLiteral("последняяОшибкаRabbit"), timestampForm(m_lastRabbitErrorAt)),
+        part(QStringLiteral("последнееОбновлениеКонтекста"), timestampForm(m_lastContextUpdatedAt)),
+        part(QStringLiteral("последнийУспехSubscribe"), timestampForm(m_lastSubscribeSuccessAt)),
+        part(QStringLiteral("последняяОшибкаSubscribe"), timestampForm(m_lastSubscribeErrorAt)),
+    };
+    logI(parts.join(QLatin1Char(' ')));
+    resetWindow();
+}
+
+void ServiceConnectionHealth::onDispose() {
+    m_summaryTimer.cancel();
+    m_summaryTimer = TimerHandle();
+    logWindowSummary();
+}
+
+void ServiceConnectionHealth::markRabbitConnected() {
+    m_rabbitConnectedNow = true;
+    ++m_rabbitConnects;
+    m_lastRabbitConnectedAt = m_clock->now();
+}
+
+void ServiceConnectionHealth::markRabbitDisconnected() {
+    m_rabbitConnectedNow = false;
+    ++m_rabbitDisconnects;
+    m_lastRabbitDisconnectedAt = m_clock->now();
+}
+
+void ServiceConnectionHealth::markRabbitError(const std::exception& error) {
+    ++m_rabbitErrors;
+    m_lastRabbitErrorAt = m_clock->now();
+    logE(QStringLiteral("Мониторинг подключения: ошибка Rabbit [") + errorText(error) + QLatin1Char(']'));
+}
+
+void ServiceConnectionHealth::markRabbitMessageReceived() { ++m_rabbitMessages; }
+
+void ServiceConnectionHealth::markRabbitDecodeError(const std::exception& error) {
+    ++m_rabbitDecodeErrors;
+    logE(QStringLiteral("Мониторинг подключения: ошибка декодирования Rabbit [") + errorText(error) +
+         QLatin1Char(']'));
+}
+
+void ServiceConnectionHealth::markRabbitIgnored(const QString& reason) { increment(m_ignoredByReason, reason); }
+
+void ServiceConnectionHealth::markContextUpdated(const std::optional<QDateTime>& createdAt) {
+    ++m_contextUpdates;
+    m_lastContextUpdatedAt = m_clock->now();
+    if (createdAt)
+        logI(QStringLiteral("Мониторинг подключения: контекст обновлен createdAt[") + dateTimeText(*createdAt) +
+             QLatin1Char(']'));
+}
+
+void ServiceConnectionHealth::markSubscribeSuccess(const QString& source) {
+    ++m_subscribeSuccesses;
+    m_lastSubscribeSuccessAt = m_clock->now();
+    increment(m_subscribeSuccessBySource, source);
+}
+
+void ServiceConnectionHealth::markSubscribeError(const std::exception& error, const QString& source) {
+    ++m_subscribeErrors;
+    m_lastSubscribeErrorAt = m_clock->now();
+    increment(m_subscribeErrorsBySource, source);
+    logE(QStringLiteral("Мониторинг подключения: ошибка subscribe источник[") + source + QStringLiteral("] ошибка[") +
+         errorText(error) + QLatin1Char(']'));
+}
+
+void ServiceConnectionHealth::markReconnectFailed(const std::exception& error, const QString& source) {
+    ++m_reconnectFailures;
+    logE(QStringLiteral("Мониторинг подключения: ошибка полного реконнекта источник[") + source +
+         QStringLiteral("] ошибка[") + errorText(error) + QLatin1Char(']'));
+}
+
+void ServiceConnectionHealth::markReconnectScheduled(qint64 attempt, Milliseconds delay, const QString& source) {
+    ++m_reconnectsScheduled;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(delay).count();
+    logI(QStringLiteral("Мониторинг подключения: запланирован реконнект источник[") + source +
+         QStringLiteral("] attempt[") + QString::number(attempt) + QStringLiteral("] delaySec[") +
+         QString::number(seconds) + QLatin1Char(']'));
+}
+
+void ServiceConnectionHealth::increment(OrderedCounts& counts, const QString& key) {
+    for (auto& [text, count] : counts) {
+        if (text == key) {
+            ++count;
+            return;
+        }
+    }
+    counts.emplace_back(key, 1);
+}
+
+QString ServiceConnectionHealth::mapForm(const OrderedCounts& counts) {
+    if (counts.empty()) return QStringLiteral("-");
+    QStringList entries;
+    for (const auto& [text, count] : counts) entries << text + QLatin1Char(':') + QString::number(count);
+    return entries.join(QLatin1Char(','));
+}
+
+QString ServiceConnectionHealth::timestampForm(const std::optional<QDateTime>& value) {
+    return value ? isoLocalText(*value) : QStringLiteral("null");
+}
+
+void ServiceConnectionHealth::resetWindow() {
+    m_windowStartedAt = m_clock->now();
+    m_rabbitConnects = 0;
+    m_rabbitDisconnects = 0;
+    m_rabbitErrors = 0;
+    m_rabbitMessages = 0;
+    m_contextUpdates = 0;
+    m_rabbitDecodeErrors = 0;
+    m_subscribeSuccesses = 0;
+    m_subscribeErrors = 0;
+    m_reconnectFailures = 0;
+    m_reconnectsScheduled = 0;
+    m_ignoredByReason.clear();
+    m_subscribeSuccessBySource.clear();
+    m_subscribeErrorsBySource.clear();
+}
+
+} // namespace gs

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "support/time/Clock.h"
+#include "support/time/Scheduler.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace gs {
+
+// Counts the link's events (broker connects, errors, messages, subscriptions, reconnects) over
+// windows of 30 minutes and logs one summary line per window. Purely observational: no mark can
+// fail or change what its caller does.
+class ServiceConnectionHealth {
+public:
+    ServiceConnectionHealth(std::shared_ptr<Clock> clock, std::shared_ptr<Scheduler> scheduler);
+    ~ServiceConnectionHealth();
+
+    void init();
+    void logWindowSummary();
+    void onDispose();
+
+    void markRabbitConnected();
+    void markRabbitDisconnected();
+    void markRabbitError(const std::exception& error);
+    void markRabbitMessageReceived();
+    void markRabbitDecodeError(const std::exception& error);
+    void markRabbitIgnored(const QString& reason);
+    void markContextUpdated(const std::optional<QDateTime>& createdAt);
+    void markSubscribeSuccess(const QString& source);
+    void markSubscribeError(const std::exception& error, const QString& source);
+    void markReconnectFailed(const std::exception& error, const QString& source);
+    void markReconnectScheduled(qint64 attempt, Milliseconds delay, const QString& source);
+
+private:
+    // Counts by text, in the order the texts first appeared.
+    using OrderedCounts = std::vector<std::pair<QString, qint64>>;
+
+    static void increment(OrderedCounts& counts, const QString& key);
+    static QString mapForm(const OrderedCounts& counts);
+    static QString timestampForm(const std::optional<QDateTime>& value);
+    void resetWindow();
+
+    std::shared_ptr<Clock> m_clock;
+    std::shared_ptr<Scheduler> m_scheduler;
+    TimerHandle m_summaryTimer;
+    QDateTime m_windowStartedAt;
+
+    bool m_rabbitConnectedNow = false;
+    std::optional<QDateTime> m_lastRabbitConnectedAt;
+    std::optional<QDateTime> m_lastRabbitDisconnectedAt;
+    std::optional<QDateTime> m_lastRabbitErrorAt;
+    std::optional<QDateTime> m_lastContextUpdatedAt;
+    std::optional<QDateTime> m_lastSubscribeSuccessAt;
+    std::optional<QDateTime> m_lastSubscribeErrorAt;
+
+    qint64 m_rabbitConnects = 0;
+    qint64 m_rabbitDisconnects = 0;
+    qint64 m_rabbitErrors = 0;
+    qint64 m_rabbitMessages = 0;
+    qint64 m_contextUpdates = 0;
+    qint64 m_rabbitDecodeErrors = 0;
+    qint64 m_subscribeSuccesses = 0;
+    qint64 m_subscribeErrors = 0;
+    qint64 m_reconnectFailures = 0;
+    qint64 m_reconnectsScheduled = 0;
+    OrderedCounts m_ignoredByReason;
+    OrderedCounts m_subscribeSuccessBySource;
+    OrderedCounts m_subscribeErrorsBySource;
+};
+
+} // namespace gs

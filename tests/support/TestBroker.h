@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/amqp/AmqpSettings.h"
+
+#include <QProcess>
+#include <QString>
+
+#include <memory>
+
+namespace gs::test {
+
+// A RabbitMQ broker on loopback, run by scripts/test-broker.sh in a folder of its own.
+// Every failure throws with the reason, so a test that needs a broker fails instead of skipping.
+class TestBroker {
+public:
+    // The broker the test command starts for the whole run; its folder comes from the environment.
+    static TestBroker shared();
+
+    explicit TestBroker(QString folder) : m_folder(std::move(folder)) {}
+
+    // Address and account of the running broker, 5 connection attempts 1500 ms apart.
+    AmqpSettings settings() const;
+
+    void start();
+    void stop();
+    void pause();  // the process is frozen: it accepts nothing and sends no heartbeats
+    void resume();
+    // Stops the broker while the caller's event loop goes on.
+    std::unique_ptr<QProcess> stopInBackground();
+
+private:
+    QStringList arguments(const QString& command) const;
+    void run(const QString& command);
+
+    QString m_folder;
+};
+
+} // namespace gs::test
