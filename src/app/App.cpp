@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Di.h"
+#include "app/services/ServiceAppContext.h"
 #include "app/services/ServiceDevice.h"
 #include "app/services/ServicePayloads.h"
 #include "support/AppSupport.h"
@@ -45,6 +46,7 @@ QCoro::Task<void> App::init(std::shared_ptr<Config> product) {
     service<ServiceDevice>()->init();
     co_await service<ServiceDevice>()->getDeviceName();
     service<ServicePayloads>()->init();
+    service<ServiceAppContext>();
 }
 
 std::optional<PayloadData> App::tryParsePayloadData(const QStringList& arguments) {
