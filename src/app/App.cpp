@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Di.h"
+#include "app/services/ServiceAppContext.h"
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
 #include "app/services/ServicePayloads.h"
@@ -46,6 +47,7 @@ QCoro::Task<void> App::init(std::shared_ptr<Config> product) {
     service<ServiceDevice>()->init();
     co_await service<ServiceDevice>()->getDeviceName();
     service<ServicePayloads>()->init();
+    service<ServiceAppContext>();
     service<ServiceConnectionHealth>()->init();
 }
 

@@ -7,6 +7,7 @@
 #include "support/storage/ToolsStorage.h"
 #include "support/time/Clock.h"
 #include "support/time/QtScheduler.h"
+#include "support/tools/ToolsMapper.h"
 #include "support/ui/ToolsFlushbar.h"
 #include "support/ui/ToolsNavigator.h"
 #include "support/ui/ToolsProgressIndicator.h"
@@ -23,6 +24,7 @@ QCoro::Task<void> setupSupportDI(Logger::Outputs additionalListLogOutput) {
     r.registerLazySingleton<ToolsStorage>([] { return std::make_shared<ToolsStorage>(); });
     r.registerLazySingleton<ToolsFlushbar>([] { return std::make_shared<ToolsFlushbar>(service<Scheduler>()); });
     r.registerLazySingleton<ToolsNavigator>([] { return std::make_shared<ToolsNavigator>(Route{}); });
+    r.registerLazySingleton<ToolsMapper>([] { return std::make_shared<ToolsMapper>(); });
     r.registerLazySingleton<ToolsEventBus>([] { return std::make_shared<ToolsEventBus>(); });
     r.registerLazySingleton<ToolsProgressIndicator>(
         [] { return std::make_shared<ToolsProgressIndicator>(service<Scheduler>()); });

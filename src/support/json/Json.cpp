@@ -1,15 +1,15 @@
 #include "support/json/Json.h"
 
+#include "support/json/JsonDomBuilder.h"
+
 #include <cmath>
 
 namespace gs {
 
 Json parseJson(const QByteArray& bytes) {
-    try {
-        return Json::parse(bytes.constBegin(), bytes.constEnd());
-    } catch (const Json::parse_error& e) {
-        throw JsonError({}, std::string("invalid JSON: ") + e.what());
-    }
+    JsonDomBuilder builder;
+    Json::sax_parse(bytes.constBegin(), bytes.constEnd(), &builder);
+    return builder.takeResult();
 }
 
 std::string jsonTypeName(const Json& value) {
@@ -25,11 +25,11 @@ const Json& requireObject(const Json& value, const std::string& what) {
     return value;
 }
 
-namespace {
-
-JsonError wrongType(const char* key, const char* expected, const Json& got) {
+JsonError wrongType(const std::string& key, const char* expected, const Json& got) {
     return JsonError(key, std::string("expected ") + expected + ", got " + jsonTypeName(got) + " " + got.dump());
 }
+
+namespace {
 
 qint64 asInteger(const char* key, const Json& value) {
     if (value.is_number_integer()) return value.get<qint64>();

@@ -41,6 +41,9 @@ Json parseJson(const QByteArray& bytes);
 // Short human description of a JSON value's type, for error messages.
 std::string jsonTypeName(const Json& value);
 
+// The error for a member of the wrong type; it names the key, the expected type and the value.
+JsonError wrongType(const std::string& key, const char* expected, const Json& got);
+
 // The object itself, or a JsonError when it is not an object.
 const Json& requireObject(const Json& value, const std::string& what = {});
 
