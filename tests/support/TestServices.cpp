@@ -3,6 +3,7 @@
 #include "app/Di.h"
 #include "config/ConfigProduct.h"
 #include "support/SupportDi.h"
+#include "support/logger/LimitedConsoleOutput.h"
 #include "support/logger/LoggerSetup.h"
 #include "support/storage/AppPaths.h"
 
@@ -22,6 +23,7 @@ TestServices::TestServices(bool withApp)
         r.registerSingleton<Config>(std::make_shared<ConfigProduct>(settings));
         await(setupDI());
         // setupDI builds the logger with its own outputs; capture every line too.
+        r.unregister<LimitedConsoleOutput>();
         await(registerLogger(false, std::nullopt, {m_log}));
     } else {
         await(setupSupportDI({m_log}));
