@@ -5,6 +5,10 @@
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
 #include "app/services/ServicePayloads.h"
+#include "branding/services/ServiceAssets.h"
+#include "branding/services/ServiceLumoraBuildConfig.h"
+#include "branding/services/ServiceLumoraDebug.h"
+#include "branding/translate/Translate.h"
 #include "support/AppSupport.h"
 #include "support/SupportDi.h"
 #include "support/async/UnhandledErrors.h"
@@ -44,11 +48,16 @@ QCoro::Task<void> App::init(std::shared_ptr<Config> product) {
     UnhandledErrors::setHandler(logUnhandled);
 
     co_await initAppSupport();
+    co_await service<Translate>()->init();
+    co_await service<ServiceLumoraBuildConfig>()->init();
+    co_await service<ServiceAssets>()->init();
     service<ServiceDevice>()->init();
     co_await service<ServiceDevice>()->getDeviceName();
     service<ServicePayloads>()->init();
     service<ServiceAppContext>();
     service<ServiceConnectionHealth>()->init();
+    service<ServiceLumoraDebug>()->setDebugEnabled(true);
+    service<ServiceLumoraDebug>()->setDebugLocked(false);
 }
 
 std::optional<PayloadData> App::tryParsePayloadData(const QStringList& arguments) {

@@ -6,8 +6,15 @@
 #include "app/services/ServiceDisplayScale.h"
 #include "app/services/ServicePayloads.h"
 #include "app/tools/ToolsMapperDecimal.h"
+#include "branding/services/ServiceAssets.h"
+#include "branding/services/ServiceLumoraBaseUrl.h"
+#include "branding/services/ServiceLumoraBuildConfig.h"
+#include "branding/services/ServiceLumoraDebug.h"
+#include "branding/services/ServiceLumoraDesign.h"
+#include "branding/translate/Translate.h"
 #include "config/Config.h"
 #include "support/SupportDi.h"
+#include "support/assets/AssetBundle.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/StderrOutput.h"
 #include "support/time/Clock.h"
@@ -22,6 +29,17 @@ QCoro::Task<void> setupDI() {
     if (service<Config>()->logToStderr()) additionalOutputs.push_back(std::make_shared<StderrOutput>());
     co_await setupSupportDI(std::move(additionalOutputs));
 
+    r.registerLazySingleton<Translate>([] { return std::make_shared<Translate>(service<Config>()->defaultLanguage()); });
+    r.registerLazySingleton<ServiceLumoraBuildConfig>([] {
+        auto config = service<Config>();
+        return std::make_shared<ServiceLumoraBuildConfig>(config->devConfigUrl(), config->devConfigSecret());
+    });
+    r.registerLazySingleton<ServiceLumoraDesign>([] { return std::make_shared<ServiceLumoraDesign>(); });
+    r.registerLazySingleton<ServiceLumoraDebug>([] { return std::make_shared<ServiceLumoraDebug>(true); });
+    r.registerLazySingleton<ServiceLumoraBaseUrl>([] { return std::make_shared<ServiceLumoraBaseUrl>(); });
+    // The packaged files; tests may register their own bundle first.
+    if (!r.isRegistered<AssetBundle>()) r.registerSingleton<AssetBundle>(std::make_shared<AssetBundle>());
+    r.registerLazySingleton<ServiceAssets>([] { return std::make_shared<ServiceAssets>(); });
     r.registerLazySingleton<ServicePayloads>([] { return std::make_shared<ServicePayloads>(); });
     r.registerLazySingleton<ServiceAppContext>([] { return std::make_shared<ServiceAppContext>(); });
     r.registerLazySingleton<ServiceConnectionHealth>(

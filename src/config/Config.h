@@ -26,6 +26,9 @@ public:
     virtual QString logPushPassword() const = 0;
     virtual QString errorTrackingDsn() const = 0;
     virtual QString figmaToken() const = 0;
+    virtual QString devConfigUrl() const = 0;
+    // The "Authorization" value for devConfigUrl: "Api-Key " and the key, or empty without a key.
+    virtual QString devConfigSecret() const = 0;
     virtual QString defaultSettingsPin() const = 0;
     virtual QString homeDir() const = 0;
     virtual bool logToStderr() const = 0;

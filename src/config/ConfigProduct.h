@@ -24,6 +24,10 @@ public:
     QString logPushPassword() const override { return m_settings.logPushPassword; }
     QString errorTrackingDsn() const override { return m_settings.errorTrackingDsn; }
     QString figmaToken() const override { return m_settings.figmaToken; }
+    QString devConfigUrl() const override { return m_settings.devConfigUrl; }
+    QString devConfigSecret() const override {
+        return m_settings.devConfigKey.isEmpty() ? QString() : QStringLiteral("Api-Key ") + m_settings.devConfigKey;
+    }
     QString defaultSettingsPin() const override { return m_settings.settingsPin; }
     QString homeDir() const override { return m_settings.home; }
     bool logToStderr() const override { return m_settings.logToStderr; }

@@ -35,6 +35,8 @@ const std::vector<Key>& keys() {
         {"log_push_password", Form::Text, [](S& s, const QString& v) { s.logPushPassword = v; }},
         {"error_tracking_dsn", Form::OptionalUrl, [](S& s, const QString& v) { s.errorTrackingDsn = v; }},
         {"figma_token", Form::Text, [](S& s, const QString& v) { s.figmaToken = v; }},
+        {"dev_config_url", Form::Url, [](S& s, const QString& v) { s.devConfigUrl = v; }},
+        {"dev_config_key", Form::Text, [](S& s, const QString& v) { s.devConfigKey = v; }},
         {"settings_pin", Form::Pin, [](S& s, const QString& v) { s.settingsPin = v; }},
         {"home", Form::Text, [](S& s, const QString& v) { s.home = v; }},
         {"log_to_stderr", Form::Flag, [](S& s, const QString& v) { s.logToStderr = *asBool(v.toStdString()); }},

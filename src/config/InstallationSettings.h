@@ -24,6 +24,9 @@ struct InstallationSettings {
     QString logPushPassword = QStringLiteral("Hv3KdTz8pWn2Lqe");
     QString errorTrackingDsn; // empty: error reporting off
     QString figmaToken;
+    // Where the debug screen loads a development build config from, and its API key.
+    QString devConfigUrl = QStringLiteral("http://127.0.0.1:8700/api/v01/config-app/guest-screen-app/");
+    QString devConfigKey;
     QString settingsPin = QStringLiteral("6058");
     QString home;             // empty: the user's own folders
     bool logToStderr = true;

@@ -1,5 +1,6 @@
 #include "support/SupportDi.h"
 
+#include "support/debug/SlowRequestSetting.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/events/ToolsEventBus.h"
 #include "support/logger/LoggerSetup.h"
@@ -8,6 +9,7 @@
 #include "support/time/Clock.h"
 #include "support/time/QtScheduler.h"
 #include "support/tools/ToolsMapper.h"
+#include "support/translator/TranslatorService.h"
 #include "support/ui/ToolsFlushbar.h"
 #include "support/ui/ToolsNavigator.h"
 #include "support/ui/ToolsProgressIndicator.h"
@@ -26,6 +28,8 @@ QCoro::Task<void> setupSupportDI(Logger::Outputs additionalListLogOutput) {
     r.registerLazySingleton<ToolsNavigator>([] { return std::make_shared<ToolsNavigator>(Route{}); });
     r.registerLazySingleton<ToolsMapper>([] { return std::make_shared<ToolsMapper>(); });
     r.registerLazySingleton<ToolsEventBus>([] { return std::make_shared<ToolsEventBus>(); });
+    r.registerLazySingleton<TranslatorService>([] { return std::make_shared<TranslatorService>(); });
+    r.registerLazySingleton<SlowRequestSetting>([] { return std::make_shared<SlowRequestSetting>(); });
     r.registerLazySingleton<ToolsProgressIndicator>(
         [] { return std::make_shared<ToolsProgressIndicator>(service<Scheduler>()); });
     r.registerFactoryParam<UtilsTimer, Milliseconds, UtilsTimer::Callback>(

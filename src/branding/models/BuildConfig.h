@@ -1,0 +1,23 @@
+#pragma once
+
+#include "branding/models/GeneralConfig.h"
+#include "branding/models/Localization.h"
+
+namespace gs {
+
+// The installation's branding record, packaged as "assets/build_config.json".
+struct BuildConfig : JsonSerializableModel<BuildConfig> {
+    static constexpr const char* kTypeName = "BuildConfig";
+    GeneralConfig generalConfig;
+    std::vector<Localization> localizations;
+    Json textsModel = Json::object(); // key to text, or key to language code to text
+
+    // The text of `key` in the texts model ("ru" of a per-language object); none when absent.
+    // Throws when the value is neither a text nor such an object.
+    std::optional<QString> getTranslate(const QString& key) const;
+
+    static BuildConfig fromJson(const Json& json);
+    Json toJson() const;
+};
+
+} // namespace gs

@@ -1,0 +1,156 @@
+#include "branding/services/ServiceLumoraDesign.h"
+
+#include "branding/services/ServiceLumoraBaseUrl.h"
+#include "branding/services/ServiceLumoraBuildConfig.h"
+#include "branding/services/ServiceLumoraDebug.h"
+#include "support/di/ServiceRegistry.h"
+#include "support/events/ToolsEventBus.h"
+#include "support/logger/Log.h"
+
+namespace gs {
+
+namespace {
+
+const char* const kDesignTypeKeys[] = {"design_config_basic", "design_config_classic",
+                                       "design_config_modern"};
+
+// A deep copy through JSON text, so later edits touch nothing the parts came from.
+Json viaText(const Json& json) {
+    return Json::parse(json.dump());
+}
+
+QString text(const Json& json) {
+    return QString::fromStdString(json.dump());
+}
+
+template <typename Optional> Json memberJson(const std::optional<Optional>& member) {
+    return member ? member->toJson() : Json::object();
+}
+
+// The type's own members first, the chosen preset filling the rest, the type's defaults under both.
+template <typename Full, typename Optional>
+Optional themed(const std::optional<Optional>& member, const Optional& preset) {
+    const Optional merged =
+        Optional::fromJson(ServiceLumoraDesign::_mergeMaps({memberJson(member), preset.toJson()}));
+    return Full::fromOptional(merged, Full()).toOptional();
+}
+
+} // namespace
+
+const DesignConfig& ServiceLumoraDesign::defaultDesignConfig() {
+    static const DesignConfig config = [] {
+        DesignConfig c;
+        c.preset = QStringLiteral("basic");
+        c.design_config_basic = DesignConfigBasicOptional{};
+        c.design_config_classic = DesignConfigClassicOptional{};
+        c.design_config_modern = DesignConfigModernOptional{};
+        return c;
+    }();
+    return config;
+}
+
+Json ServiceLumoraDesign::_mergeMaps(const std::vector<Json>& maps) {
+    Json result = Json::object();
+    for (const Json& map : maps)
+        for (const auto& [key, value] : map.items())
+            if (!result.contains(key))
+                result[key] = value;
+    return result;
+}
+
+void ServiceLumoraDesign::onBuildConfigUpdate() {
+    logI(QStringLiteral("вызван"));
+    const auto brands = service<ServiceLumoraBaseUrl>()->getLocalization().brands;
+    const std::optional<DesignConfig> brandConfig =
+        brands.size() == 1 ? std::optional<DesignConfig>(brands.front().config) : std::nullopt;
+    m_designConfig = createDesignConfig(brandConfig);
+    logI(QStringLiteral("результат ") + text(m_designConfig.toJson()));
+}
+
+Json ServiceLumoraDesign::overrides() const {
+    Json json = Json::object();
+    if (m_colorTheme)
+        json["color_theme"] = *m_colorTheme;
+    if (m_preset)
+        json["preset"] = *m_preset;
+    return json;
+}
+
+void ServiceLumoraDesign::applyLanguage(Json& merged) {
+    logI(QStringLiteral("languageCode[ru]"));
+    for (const char* key : kDesignTypeKeys) {
+        const Json type = merged.value(key, Json::object());
+        const Json languages = type.is_object() ? type.value("languages", Json::object()) : Json::object();
+        const Json ru = languages.is_object() ? languages.value("ru", Json::object()) : Json::object();
+        logI(QStringLiteral("overrides[") + text(ru) + QLatin1Char(']'));
+        if (!ru.is_object())
+            continue;
+        for (const auto& [k, value] : ru.items()) {
+            const Json current = type.is_object() ? type.value(k, Json()) : Json();
+            logI(QStringLiteral("Замена key[") + QString::fromStdString(k) + QStringLiteral("]     [") +
+                 text(current) + QStringLiteral("] -> [") + text(value) + QLatin1Char(']'));
+            if (merged.contains(key) && merged[key].is_object())
+                merged[key][k] = value;
+        }
+    }
+}
+
+DesignConfig ServiceLumoraDesign::createDesignConfig(const std::optional<DesignConfig>& brandConfig) const {
+    logI(QStringLiteral("вызван"));
+    const BuildConfig& buildConfig = service<ServiceLumoraBuildConfig>()->getBuildConfig();
+
+    std::vector<Json> list;
+    if (service<ServiceLumoraDebug>()->isUseDefaultConfig()) {
+        list = {overrides(), defaultDesignConfig().toJson()};
+    } else {
+        list = {overrides(),
+                Json::object(),
+                brandConfig ? brandConfig->toJson() : Json::object(),
+                service<ServiceLumoraBaseUrl>()->getLocalization().config.toJson(),
+                buildConfig.generalConfig.config.toJson(),
+                defaultDesignConfig().toJson()};
+    }
+    Json merged = viaText(_mergeMaps(list));
+    applyLanguage(merged);
+
+    DesignConfig result = applyColorTheme(DesignConfig::fromJson(viaText(merged)));
+    if (result.isBasic() && result.design_config_basic)
+        result.design_config_basic = result.design_config_basic->copyWithFontStyle(result.font_styles)
+                                         .copyWithColorStyle(result.color_styles);
+    else if (result.isClassic() && result.design_config_classic)
+        result.design_config_classic = result.design_config_classic->copyWithFontStyle(result.font_styles)
+                                           .copyWithColorStyle(result.color_styles);
+    else if (result.isModern() && result.design_config_modern)
+        result.design_config_modern = result.design_config_modern->copyWithFontStyle(result.font_styles)
+                                          .copyWithColorStyle(result.color_styles);
+    logI(QStringLiteral("результат ") + text(result.toJson()));
+    return result;
+}
+
+DesignConfig ServiceLumoraDesign::applyColorTheme(const DesignConfig& config) const {
+    const auto theme = config.color_theme;
+    const bool light = theme == ColorTheme::light;
+    const bool dark = theme == ColorTheme::dark;
+    // Without a theme each type has its own: basic light, classic dark, modern light.
+    const auto basicPreset = dark ? DesignConfigBasicOptional::dark() : DesignConfigBasicOptional::light();
+    const auto classicPreset =
+        light ? DesignConfigClassicOptional::light() : DesignConfigClassicOptional::dark();
+    const auto modernPreset = dark ? DesignConfigModernOptional::dark() : DesignConfigModernOptional::light();
+    return config.copyWith(themed<DesignConfigBasic>(config.design_config_basic, basicPreset),
+                           themed<DesignConfigClassic>(config.design_config_classic, classicPreset),
+                           themed<DesignConfigModern>(config.design_config_modern, modernPreset));
+}
+
+void ServiceLumoraDesign::setDesignConfigType(const std::optional<QString>& type) {
+    m_preset = type;
+    onBuildConfigUpdate();
+    service<ToolsEventBus>()->post(EventDesignUpdate{});
+}
+
+void ServiceLumoraDesign::setDesignConfigColor(const std::optional<QString>& theme) {
+    m_colorTheme = theme;
+    onBuildConfigUpdate();
+    service<ToolsEventBus>()->post(EventDesignUpdate{});
+}
+
+} // namespace gs

@@ -1,0 +1,105 @@
+#include "branding/translate/AppTranslates.h"
+
+#include "branding/services/DesignHelpers.h"
+#include "branding/services/ServiceLumoraBuildConfig.h"
+#include "branding/translate/Translate.h"
+#include "support/di/ServiceRegistry.h"
+
+namespace gs {
+
+namespace {
+
+struct Entry {
+    const char* key;
+    const char16_t* text;
+};
+
+// In declaration order of AppTranslates::Value.
+const Entry kEntries[] = {
+    {"errorUnknown", u"Что-то пошло не так"},
+    {"errorConnection", u"Не удалось подключиться к интернету"},
+    {"alertAccept", u"Понятно"},
+    {"alertRepeat", u"Повторить"},
+    {"alertError", u"Ошибка"},
+    {"authErrorTitle", u"Не удалось войти в аккаунт"},
+    {"buttonCancel", u"Отмена"},
+    {"dialogConnectTitle", u"Подключить\u2028терминал"},
+    {"dialogConnectMessage", u"Введите код, либо воспользуйтесь\nсканером QR–кода"},
+    {"dialogConnectFieldHint", u"Код"},
+    {"dialogConnectButton", u"Принять"},
+    {"dialogConnectErrorCode", u"Неверный код"},
+    {"profileGreeting", u"Привет,"},
+    {"connectConfirmTitle", u"Подключение"},
+    {"connectConfirmMessage", u"Вы хотите подключить терминал в\u00A0ресторане %s?"},
+    {"connectConfirmAccept", u"Да, подключить"},
+    {"disconnectTitle", u"Подключение"},
+    {"disconnectMessage", u"Вы хотите отключить терминал в ресторане %s"},
+    {"disconnectAccept", u"Да, отключить"},
+    {"connectSuccessTitle", u"Вы подключены\nк\u00A0терминалу"},
+    {"connectSuccessMessage", u"Терминал №%s\u2028в ресторане %s"},
+    {"connectSuccessAction", u"Отвязать терминал"},
+    {"settingsPinTitle", u"Введите пинкод"},
+    {"settingsPinAction", u"Принять"},
+    {"settingsPinErrorCode", u"Неверный код"},
+    {"orderTitle", u"Заказ"},
+    {"orderPromotions", u"Акций сработало"},
+    {"orderFutureBonuses", u"Начислится баллов"},
+    {"orderFutureBonusesAnonym", u"Вы могли бы накопить"},
+    {"orderModifiersTitle", u"Добавки"},
+    {"orderSummaryName", u"Сумма заказа"},
+    {"orderSummaryDiscount", u"Скидка по акциям"},
+    {"orderSummaryPoints", u"Спишется баллов"},
+    {"orderSummaryTotal", u"Итого"},
+    {"pluralBonusZero", u"Баллов"},
+    {"pluralBonusOne", u"Балл"},
+    {"pluralBonusTwo", u"Балла"},
+    {"pluralBonusFew", u"Балла"},
+    {"pluralBonusMany", u"Баллов"},
+    {"pluralBonusOther", u"Баллов"},
+    {"recommendationsTitle", u"Рекомендуем\nпопробовать"},
+    {"dialogPaymentTitle", u"Оплата заказа"},
+    {"dialogPaymentMessage", u"Пожалуйста, оплатите заказ"},
+    {"dialogPaymentSuccessTitle", u"Заказ оплачен"},
+    {"dialogPaymentSuccessMessageAnonym", u"Спасибо за заказ!"},
+    {"dialogPaymentSuccessMessageClientName", u"%s, вам начислено"},
+};
+
+const Entry& entry(AppTranslates::Value value) {
+    return kEntries[static_cast<size_t>(value)];
+}
+
+} // namespace
+
+const std::vector<AppTranslates::Value>& AppTranslates::values() {
+    static const std::vector<Value> all = [] {
+        std::vector<Value> list;
+        for (size_t i = 0; i < std::size(kEntries); ++i)
+            list.push_back(static_cast<Value>(i));
+        return list;
+    }();
+    return all;
+}
+
+QString AppTranslates::key(Value value) {
+    return QString::fromLatin1(entry(value).key);
+}
+
+QString AppTranslates::builtIn(Value value) {
+    return QString::fromUtf16(entry(value).text);
+}
+
+QString AppTranslates::toString(Value value) {
+    const QString k = key(value);
+    if (const auto text = service<ServiceLumoraBuildConfig>()->getBuildConfig().getTranslate(k);
+        text && !text->isEmpty())
+        return *text;
+    if (const auto text = service<Translate>()->getTranslate(k))
+        return *text;
+    return builtIn(value);
+}
+
+QString AppTranslates::toUpperCaseIfDefault(Value value) {
+    return gs::toUpperCaseIfDefault(toString(value));
+}
+
+} // namespace gs

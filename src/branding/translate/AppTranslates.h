@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace gs {
+
+// Every user-facing text: a key (the value's name) and a built-in Russian text. "%s" marks where the
+// caller puts a value.
+class AppTranslates {
+public:
+    enum Value {
+        errorUnknown,
+        errorConnection,
+        alertAccept,
+        alertRepeat,
+        alertError,
+        authErrorTitle,
+        buttonCancel,
+        dialogConnectTitle,
+        dialogConnectMessage,
+        dialogConnectFieldHint,
+        dialogConnectButton,
+        dialogConnectErrorCode,
+        profileGreeting,
+        connectConfirmTitle,
+        connectConfirmMessage,
+        connectConfirmAccept,
+        disconnectTitle,
+        disconnectMessage,
+        disconnectAccept,
+        connectSuccessTitle,
+        connectSuccessMessage,
+        connectSuccessAction,
+        settingsPinTitle,
+        settingsPinAction,
+        settingsPinErrorCode,
+        orderTitle,
+        orderPromotions,
+        orderFutureBonuses,
+        orderFutureBonusesAnonym,
+        orderModifiersTitle,
+        orderSummaryName,
+        orderSummaryDiscount,
+        orderSummaryPoints,
+        orderSummaryTotal,
+        pluralBonusZero,
+        pluralBonusOne,
+        pluralBonusTwo,
+        pluralBonusFew,
+        pluralBonusMany,
+        pluralBonusOther,
+        recommendationsTitle,
+        dialogPaymentTitle,
+        dialogPaymentMessage,
+        dialogPaymentSuccessTitle,
+        dialogPaymentSuccessMessageAnonym,
+        dialogPaymentSuccessMessageClientName
+    };
+
+    static const std::vector<Value>& values();
+    static QString key(Value value);
+    static QString builtIn(Value value);
+
+    // The build config's texts model, then Translate, then the built-in text; looked up on every call.
+    static QString toString(Value value);
+    // toString(), upper-cased when the current design config asks for it.
+    static QString toUpperCaseIfDefault(Value value);
+};
+
+} // namespace gs

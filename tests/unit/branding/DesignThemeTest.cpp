@@ -1,0 +1,44 @@
+#include "BrandingTestSupport.h"
+
+#include "app/services/ServiceDisplayScale.h"
+#include "branding/services/ServiceLumoraDesign.h"
+#include "support/TestServices.h"
+#include "ui/DesignTheme.h"
+
+#include <QFont>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace gs {
+namespace {
+
+TEST(DesignTheme, FollowsDesignUpdatesAndTheDisplayScale) {
+    test::TestServices services(true);
+    test::applyBuildConfig(
+        test::buildConfigWithDesign(Json::parse(R"({"preset": "classic", "caps": false})")));
+    DesignTheme& theme = DesignTheme::instance();
+    theme.attach();
+    QSignalSpy changed(&theme, &DesignTheme::changed);
+
+    EXPECT_TRUE(theme.isClassic());
+    EXPECT_TRUE(theme.isDark());
+    EXPECT_EQ(theme.dividerSize(), 1.5);
+    EXPECT_EQ(theme.colors().value(QStringLiteral("general")).value<QColor>(), QColor::fromRgba(0xFFD1B155));
+    EXPECT_EQ(theme.upper(QStringLiteral("Итого")), QStringLiteral("Итого"));
+    EXPECT_DOUBLE_EQ(theme.lineHeights().value(QStringLiteral("big")).toDouble(), 9.0 / 11);
+
+    service<ServiceLumoraDesign>()->setDesignConfigType(QStringLiteral("modern"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(theme.isModern());
+    EXPECT_EQ(theme.preset(), QStringLiteral("modern"));
+    EXPECT_EQ(theme.colors().value(QStringLiteral("general")).value<QColor>(), QColor::fromRgba(0xFFFF6060));
+    EXPECT_EQ(theme.fonts().value(QStringLiteral("basic")).value<QFont>().pixelSize(), 60);
+
+    service<ServiceDisplayScale>()->init(QSizeF(2048, 1536), 1);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(theme.fonts().value(QStringLiteral("basic")).value<QFont>().pixelSize(), 120);
+}
+
+} // namespace
+} // namespace gs
