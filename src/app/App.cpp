@@ -2,6 +2,7 @@
 
 #include "app/Di.h"
 #include "app/services/ServiceAppContext.h"
+#include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
 #include "app/services/ServicePayloads.h"
@@ -9,6 +10,7 @@
 #include "branding/services/ServiceLumoraBuildConfig.h"
 #include "branding/services/ServiceLumoraDebug.h"
 #include "branding/translate/Translate.h"
+#include "platform/ErrorTracker.h"
 #include "support/AppSupport.h"
 #include "support/SupportDi.h"
 #include "support/async/UnhandledErrors.h"
@@ -28,6 +30,9 @@ void logUnhandled(const QString& error) {
     const QString text = QStringLiteral("Unhandled error: ") + error + QStringLiteral("\n");
     if (Logger* logger = sharedLogger()) logger->e(text);
     else std::fprintf(stderr, "%s\n", qPrintable(text));
+    // Errors nobody caught go to error tracking too (off until its client is initialised).
+    if (ServiceRegistry::current().isRegistered<ErrorTracker>())
+        service<ErrorTracker>()->captureException(QStringLiteral("UnhandledError"), error);
 }
 
 } // namespace
@@ -51,6 +56,7 @@ QCoro::Task<void> App::init(std::shared_ptr<Config> product) {
     co_await service<Translate>()->init();
     co_await service<ServiceLumoraBuildConfig>()->init();
     co_await service<ServiceAssets>()->init();
+    service<ServiceAuth>()->init();
     service<ServiceDevice>()->init();
     co_await service<ServiceDevice>()->getDeviceName();
     service<ServicePayloads>()->init();
@@ -83,7 +89,9 @@ QCoro::Task<void> App::start(std::shared_ptr<Config> product, QStringList argume
     co_await init(std::move(product));
     startPayloadData = tryParsePayloadData(arguments);
     if (startPayloadData) service<ServicePayloads>()->setData(RootPayload{1, *startPayloadData});
-    runApp();
+    ErrorTrackerOptions options;
+    options.dsn = service<Config>()->errorTrackingDsn();
+    service<ErrorTracker>()->init(options, runApp);
 }
 
 } // namespace gs

@@ -1,6 +1,10 @@
 #include "app/Di.h"
 
+#include "app/api/AuthRestClient.h"
+#include "app/api/PayloadsRestClient.h"
+#include "app/api/TerminalsRestClient.h"
 #include "app/services/ServiceAppContext.h"
+#include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
 #include "app/services/ServiceDisplayScale.h"
@@ -13,12 +17,14 @@
 #include "branding/services/ServiceLumoraDesign.h"
 #include "branding/translate/Translate.h"
 #include "config/Config.h"
+#include "platform/HttpErrorTracker.h"
 #include "support/SupportDi.h"
 #include "support/assets/AssetBundle.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/StderrOutput.h"
 #include "support/time/Clock.h"
 #include "support/time/Scheduler.h"
+#include "support/ui/ToastAlertPresenter.h"
 
 namespace gs {
 
@@ -40,11 +46,21 @@ QCoro::Task<void> setupDI() {
     // The packaged files; tests may register their own bundle first.
     if (!r.isRegistered<AssetBundle>()) r.registerSingleton<AssetBundle>(std::make_shared<AssetBundle>());
     r.registerLazySingleton<ServiceAssets>([] { return std::make_shared<ServiceAssets>(); });
+    r.registerLazySingleton<ErrorTracker>(
+        [] { return std::make_shared<HttpErrorTracker>(service<Scheduler>(), service<Clock>()); });
+    r.registerLazySingleton<AlertPresenter>([] { return std::make_shared<ToastAlertPresenter>(); });
+    r.registerLazySingleton<ServiceAuth>([] { return std::make_shared<ServiceAuth>(); });
     r.registerLazySingleton<ServicePayloads>([] { return std::make_shared<ServicePayloads>(); });
     r.registerLazySingleton<ServiceAppContext>([] { return std::make_shared<ServiceAppContext>(); });
     r.registerLazySingleton<ServiceConnectionHealth>(
         [] { return std::make_shared<ServiceConnectionHealth>(service<Clock>(), service<Scheduler>()); });
     r.registerLazySingleton<ServiceDevice>([] { return std::make_shared<ServiceDevice>(); });
+    r.registerLazySingleton<AuthRestClient>(
+        [] { return std::make_shared<AuthRestClient>(service<Config>()->authBaseUrl()); });
+    r.registerLazySingleton<PayloadsRestClient>(
+        [] { return std::make_shared<PayloadsRestClient>(service<Config>()->payloadsBaseUrl()); });
+    r.registerLazySingleton<TerminalsRestClient>(
+        [] { return std::make_shared<TerminalsRestClient>(service<Config>()->terminalsBaseUrl()); });
     r.registerLazySingleton<ServiceDisplayScale>([] { return std::make_shared<ServiceDisplayScale>(); });
     r.registerLazySingleton<ToolsMapperDecimal>([] { return std::make_shared<ToolsMapperDecimal>(); });
 }

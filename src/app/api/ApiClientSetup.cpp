@@ -1,0 +1,28 @@
+#include "app/api/ApiClientSetup.h"
+
+#include "app/services/ServiceAuth.h"
+#include "support/di/ServiceRegistry.h"
+#include "support/rest/CompactLogInterceptor.h"
+#include "support/rest/HttpClientBuilder.h"
+
+#include <QUrl>
+
+namespace gs {
+
+void ApiClientSetup::configureAuthorizedRequest(HttpRequestOptions& options) {
+    if (options.extra.contains(QStringLiteral("not_auth"))) return;
+    if (const auto& data = service<ServiceAuth>()->authData())
+        options.setHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + data->access_token);
+}
+
+std::shared_ptr<HttpClient> ApiClientSetup::instanceRetryClient() {
+    return HttpClientBuilder::instanceClient(
+        [](HttpClient& client) { client.addInterceptor(std::make_shared<CompactLogInterceptor>()); },
+        configureAuthorizedRequest, HttpClientBuilder::LogType::none);
+}
+
+QString ApiClientSetup::pathSegment(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+} // namespace gs

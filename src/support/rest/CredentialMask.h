@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/HttpData.h"
+#include "support/json/Json.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace gs {
+
+// Keeps credentials out of log lines, error reports and alerts: the Authorization header and the
+// members "password", "access_token", "refresh_token" and "settings_pin" become a fixed mask.
+class CredentialMask {
+public:
+    static constexpr const char* kMask = "******";
+
+    static bool isCredentialMember(const std::string& key);
+    // The value with every credential member, at any depth, masked.
+    static Json json(const Json& value);
+    // A body's text form with credential members masked; a text that is JSON is masked as JSON.
+    static std::optional<QString> bodyText(const HttpData& data);
+    static QString headerValue(const QString& name, const QString& value);
+    // "{name: value, ...}" with the Authorization value masked.
+    static QString headersText(const std::vector<std::pair<QString, QString>>& headers);
+    // The same error without the offending value when a credential could be in it.
+    static JsonError jsonError(const JsonError& error);
+};
+
+} // namespace gs

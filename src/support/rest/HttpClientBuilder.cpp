@@ -1,0 +1,18 @@
+#include "support/rest/HttpClientBuilder.h"
+
+#include "support/di/ServiceRegistry.h"
+#include "support/rest/CompactLogInterceptor.h"
+
+namespace gs {
+
+std::shared_ptr<HttpClient> HttpClientBuilder::instanceClient(const ConfigureClient& configureClient,
+                                                              RequestConfigureInterceptor::ConfigureRequest configureRequest,
+                                                              LogType logType) {
+    auto client = std::make_shared<HttpClient>(service<Scheduler>(), HttpTimeouts{});
+    client->addInterceptor(std::make_shared<RequestConfigureInterceptor>(std::move(configureRequest)));
+    if (logType == LogType::compact) client->addInterceptor(std::make_shared<CompactLogInterceptor>());
+    if (configureClient) configureClient(*client);
+    return client;
+}
+
+} // namespace gs

@@ -1,0 +1,52 @@
+#include "support/tools/ErrorDescription.h"
+
+#include <typeinfo>
+
+#if defined(__GNUG__)
+#include <cxxabi.h>
+#include <cstdlib>
+#endif
+
+namespace gs {
+
+namespace {
+
+QString readableName(const std::type_info& type) {
+#if defined(__GNUG__)
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    if (status == 0 && demangled) {
+        const QString name = QString::fromLatin1(demangled);
+        std::free(demangled);
+        return name;
+    }
+    std::free(demangled);
+#endif
+    return QString::fromLatin1(type.name());
+}
+
+} // namespace
+
+QString errorText(const std::exception_ptr& error) {
+    if (!error) return QStringLiteral("null");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+QString errorTypeName(const std::exception_ptr& error) {
+    if (!error) return QStringLiteral("null");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return readableName(typeid(e));
+    } catch (...) {
+        return QStringLiteral("unknown");
+    }
+}
+
+} // namespace gs
