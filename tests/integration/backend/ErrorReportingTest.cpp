@@ -121,6 +121,35 @@ TEST(ErrorReporting, AFailedRenewalReportsTheRequestWithItsWholeResponseAndNoReq
     EXPECT_FALSE(pipeline["contexts"]["response"].contains("data"));
 }
 
+TEST(ErrorReporting, ARefusedRenewalIsReportedAsItsErrorWithoutCredentials) {
+    Backend backend;
+    backend.enableErrorTracking();
+    backend.holdStaleToken();
+    backend.auth.script(sim::FakeResponse::json(401, Json{{"error", "invalid_grant"}}));
+
+    Request<RootPayload> request(service<PayloadsRestClient>()->getPayload(QStringLiteral("1")));
+    test::await(request.send());
+    // The grant's failed request, the renewal's error, and the pipeline's report of the 401.
+    ASSERT_TRUE(backend.waitForEvents(3));
+
+    const auto& events = backend.tracking.events();
+    const auto renewal = std::find_if(events.begin(), events.end(), [](const Json& e) {
+        return e["exception"]["values"][0]["type"] == "gs::RequestException";
+    });
+    ASSERT_NE(renewal, events.end());
+    EXPECT_EQ((*renewal)["exception"]["values"][0]["value"],
+              R"(RequestException displayText[invalid_grant] key[{"error":"invalid_grant"}])");
+    const auto grant = std::find_if(events.begin(), events.end(), [](const Json& e) {
+        return e.value("transaction", "") == "/realms/master/protocol/openid-connect/token";
+    });
+    ASSERT_NE(grant, events.end());
+    EXPECT_EQ((*grant)["request"]["data"], R"({"grant_type":"password","client_id":"services-cli",)"
+                                           R"("username":"guest-screen-app","password":"******"})");
+    const QString recorded = backend.everythingRecorded();
+    EXPECT_FALSE(recorded.contains(Backend::kPassword));
+    EXPECT_FALSE(recorded.contains("stale-access-token"));
+}
+
 TEST(ErrorReporting, AFailureWithoutResponseIsAPlainReport) {
     Backend backend;
     backend.enableErrorTracking();

@@ -121,6 +121,7 @@ TEST(Request, ABodyThatIsNotTheModelIsANetworkKindFailureNamingTheMember) {
 
 TEST(Request, AnErrorCodeThatIsNotATextIsAnInternalError) {
     Backend backend;
+    backend.enableErrorTracking();
     backend.signIn();
     backend.payloads.script(sim::FakeResponse::json(400, Json{{"error_code", 7}, {"error", "Плохо"}}));
 
@@ -132,6 +133,11 @@ TEST(Request, AnErrorCodeThatIsNotATextIsAnInternalError) {
     EXPECT_TRUE(backend.services.log().contains("[E] RequestBase catchInternalError \n\nException[gs::JsonError][\n"
                                                 "error_code: expected a text, got integer 7\n]"));
     EXPECT_EQ(backend.alerts->messages(), QStringList{"Что-то пошло не так"});
+    // The failed request itself, then the internal error.
+    ASSERT_TRUE(backend.waitForEvents(2));
+    const Json internal = backend.tracking.events().at(1)["exception"]["values"][0];
+    EXPECT_EQ(internal["type"], "gs::JsonError");
+    EXPECT_EQ(internal["value"], "error_code: expected a text, got integer 7");
 }
 
 TEST(Request, SuccessRunsResponseThenFinishCallbacksAndHidesTheOverlay) {

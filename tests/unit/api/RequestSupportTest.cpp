@@ -1,9 +1,13 @@
 #include "app/api/FailedRequestInterceptor.h"
+#include "support/AppSupport.h"
 #include "platform/ErrorTrackingDsn.h"
 #include "support/async/Async.h"
 #include "support/async/SerialQueue.h"
 #include "support/rest/CredentialMask.h"
 #include "support/rest/RequestExceptionMapper.h"
+#include "support/TestServices.h"
+#include "support/ui/AlertPresenter.h"
+#include "support/ui/ToolsFlushbar.h"
 
 #include <QCoroTask>
 
@@ -157,6 +161,15 @@ TEST(SerialQueue, TurnsFollowArrivalOrderAndWaitForThePreviousOne) {
     finishers.at(2)();
     EXPECT_EQ(journal, (QStringList{"a starts", "a ends", "b starts", "b ends", "c starts", "c ends"}));
     EXPECT_FALSE(queue.isBusy());
+}
+
+TEST(AlertPresenter, ShowsTheAlertAsAToastUntilTheAlertScreenExists) {
+    test::TestServices services(true);
+    service<AlertPresenter>()->showAlert(QStringLiteral("Не удалось"), true, QStringLiteral("debug detail"));
+    auto flushbar = service<ToolsFlushbar>();
+    EXPECT_TRUE(flushbar->shown());
+    EXPECT_EQ(flushbar->text(), "Не удалось");
+    EXPECT_EQ(flushbar->color(), AppSupport::color_flushbar_error);
 }
 
 } // namespace
