@@ -3,6 +3,7 @@
 #include "app/api/AuthRestClient.h"
 #include "app/api/PayloadsRestClient.h"
 #include "app/api/TerminalsRestClient.h"
+#include "app/api/TranslatedRequestTexts.h"
 #include "app/services/ServiceAppContext.h"
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
@@ -49,6 +50,7 @@ QCoro::Task<void> setupDI() {
     r.registerLazySingleton<ErrorTracker>(
         [] { return std::make_shared<HttpErrorTracker>(service<Scheduler>(), service<Clock>()); });
     r.registerLazySingleton<AlertPresenter>([] { return std::make_shared<ToastAlertPresenter>(); });
+    r.registerLazySingleton<RequestTexts>([] { return std::make_shared<TranslatedRequestTexts>(); });
     r.registerLazySingleton<ServiceAuth>([] { return std::make_shared<ServiceAuth>(); });
     r.registerLazySingleton<ServicePayloads>([] { return std::make_shared<ServicePayloads>(); });
     r.registerLazySingleton<ServiceAppContext>([] { return std::make_shared<ServiceAppContext>(); });

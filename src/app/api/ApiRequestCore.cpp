@@ -10,7 +10,8 @@
 namespace gs {
 
 ApiRequestCore::ApiRequestCore(RequestOptions options)
-    : m_options(options), m_errorConnection(RequestTexts::errorConnection()), m_errorUnknown(RequestTexts::errorUnknown()) {
+    : m_options(options), m_errorConnection(service<RequestTexts>()->errorConnection()),
+      m_errorUnknown(service<RequestTexts>()->errorUnknown()) {
     if (!m_options.isShowDefaultErrors) return;
     onErrorNetworkDefault([this](const std::exception_ptr& error) {
         m_lastErrorText = errorText(error);
@@ -41,7 +42,7 @@ RequestCore::Failure ApiRequestCore::catchErrorApi(const HttpError& error) {
     auto auth = service<ServiceAuth>();
     if (m_options.isAutoCatchTokenError && error.response()->statusCode == 401 && auth->isContainsToken()) {
         hideProgress();
-        displayError(RequestTexts::authErrorTitle());
+        displayError(service<RequestTexts>()->authErrorTitle());
         auth->clearApp();
     }
     return RequestCore::catchErrorApi(error);

@@ -1,5 +1,6 @@
 #include "support/rest/CompactLogInterceptor.h"
 
+#include "support/debug/SlowRequestSetting.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
 #include "support/logger/Logger.h"
@@ -8,9 +9,6 @@
 namespace gs {
 
 namespace {
-
-QString s_slowUrlFragment;
-int s_slowDelayMs = 0;
 
 QString target(const HttpRequestOptions& request) {
     return QString::fromLatin1(request.method) + QLatin1Char(' ') + request.uri().toString();
@@ -24,11 +22,6 @@ void info(const QString& text) {
 
 } // namespace
 
-void CompactLogInterceptor::setSlowRequests(const QString& urlFragment, int delayMs) {
-    s_slowUrlFragment = urlFragment;
-    s_slowDelayMs = delayMs;
-}
-
 QCoro::Task<void> CompactLogInterceptor::onRequest(HttpRequestOptions& options) {
     info(QStringLiteral("=> [") + target(options) + QStringLiteral("] headers[") +
          CredentialMask::headersText(options.headers) + QStringLiteral("] data[") + body(options.data) +
@@ -37,13 +30,13 @@ QCoro::Task<void> CompactLogInterceptor::onRequest(HttpRequestOptions& options) 
 }
 
 QCoro::Task<void> CompactLogInterceptor::onResponse(HttpResponse& response) {
-    const QString url = response.request.uri().toString();
-    if (!s_slowUrlFragment.isEmpty() && s_slowDelayMs > 0 && url.toLower().contains(s_slowUrlFragment.toLower())) {
+    const Milliseconds slowDown = service<SlowRequestSetting>()->delayFor(response.request.uri().toString());
+    if (slowDown > Milliseconds(0)) {
         if (Logger* logger = sharedLogger())
             logger->error(QString::fromLatin1(kTag), QStringLiteral("!= [") + target(response.request) +
                                                          QStringLiteral("] headers[") + response.headersText() +
                                                          QStringLiteral("] Запрос замедлен!"));
-        co_await service<Scheduler>()->sleep(Milliseconds(s_slowDelayMs));
+        co_await service<Scheduler>()->sleep(slowDown);
     }
     info(QStringLiteral("<= [") + target(response.request) + QStringLiteral("] code[") +
          QString::number(response.statusCode) + QStringLiteral("] headers[") + response.headersText() +

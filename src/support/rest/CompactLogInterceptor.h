@@ -5,7 +5,7 @@
 namespace gs {
 
 // Logs every request, response and error in one line each, credentials masked, and slows down
-// responses whose URL matches the development slow-request setting.
+// responses whose URL matches the development slow-request setting (SlowRequestSetting).
 class CompactLogInterceptor final : public HttpInterceptor {
 public:
     static constexpr const char* kTag = "Request";
@@ -13,9 +13,6 @@ public:
     QCoro::Task<void> onRequest(HttpRequestOptions& options) override;
     QCoro::Task<void> onResponse(HttpResponse& response) override;
     QCoro::Task<std::optional<HttpResponse>> onError(HttpError& error) override;
-
-    // Process-wide; set by the debug switches whenever they change. Off while the fragment is empty.
-    static void setSlowRequests(const QString& urlFragment, int delayMs);
 };
 
 } // namespace gs

@@ -1,5 +1,6 @@
 #include "support/rest/RequestExceptionMapper.h"
 
+#include "support/di/ServiceRegistry.h"
 #include "support/rest/CredentialMask.h"
 #include "support/rest/RequestTexts.h"
 
@@ -37,7 +38,7 @@ RequestException RequestExceptionMapper::instanceException(const HttpResponse& r
     if (object && object->contains("error_code")) key = reqText(*object, "error_code");
     else key = CredentialMask::bodyText(data);
 
-    QString displayText = RequestTexts::errorUnknown();
+    QString displayText = service<RequestTexts>()->errorUnknown();
     if (object) {
         if (auto text = nonBlankText(*object, "error")) displayText = *text;
         else if (auto detail = nonBlankText(*object, "detail")) displayText = *detail;

@@ -4,12 +4,13 @@
 
 namespace gs {
 
-// The user-facing texts of the request pipeline (translations errorConnection, errorUnknown and
-// authErrorTitle), as built in.
-struct RequestTexts {
-    static QString errorConnection() { return QStringLiteral("Не удалось подключиться к интернету"); }
-    static QString errorUnknown() { return QStringLiteral("Что-то пошло не так"); }
-    static QString authErrorTitle() { return QStringLiteral("Не удалось войти в аккаунт"); }
+// The user-facing texts of the request pipeline; the application supplies them from its translations.
+class RequestTexts {
+public:
+    virtual ~RequestTexts() = default;
+    virtual QString errorConnection() const = 0;
+    virtual QString errorUnknown() const = 0;
+    virtual QString authErrorTitle() const = 0;
 };
 
 } // namespace gs

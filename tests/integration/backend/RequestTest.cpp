@@ -1,6 +1,7 @@
 #include "Backend.h"
 #include "app/api/PayloadsRestClient.h"
 #include "app/api/Request.h"
+#include "branding/services/ServiceLumoraBuildConfig.h"
 #include "support/tools/ErrorDescription.h"
 #include "support/ui/ToolsProgressIndicator.h"
 
@@ -80,6 +81,18 @@ TEST(Request, ANetworkFailureShowsTheConnectionTextWithTheFailureAsDebugMessage)
     EXPECT_TRUE(backend.alerts->alerts[0].isError);
     EXPECT_EQ(backend.alerts->alerts[0].debugMessage, errorText(outcome.networkError));
     EXPECT_TRUE(backend.alerts->alerts[0].debugMessage.startsWith("HttpError [connectionError]: "));
+}
+
+TEST(Request, TheAlertTextsComeFromTheTranslations) {
+    Backend backend;
+    service<ServiceLumoraBuildConfig>()->setBuildConfig(
+        BuildConfig::fromJson(Json{{"texts_model", {{"errorConnection", "Нет сети"}}}}));
+    PayloadsRestClient unreachable(QStringLiteral("http://127.0.0.1:1"));
+
+    Request<RootPayload> request(unreachable.getPayload(QStringLiteral("1")));
+    test::await(request.send());
+
+    EXPECT_EQ(backend.alerts->messages(), QStringList{"Нет сети"});
 }
 
 TEST(Request, WithoutDefaultErrorsAnApiErrorShowsNothingButFinishesWithError) {

@@ -4,9 +4,8 @@
 #include "app/api/Request.h"
 #include "app/api/TerminalsRestClient.h"
 #include "app/services/ServiceAuth.h"
-#include "support/rest/CompactLogInterceptor.h"
+#include "support/debug/SlowRequestSetting.h"
 
-#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -127,8 +126,7 @@ TEST(RequestLog, ASlowRequestWaitsItsDelayAfterSayingSo) {
     Backend backend;
     backend.signIn();
     backend.payloads.addPayload(QStringLiteral("77"), test::samplePayload(QStringLiteral("t-1")));
-    CompactLogInterceptor::setSlowRequests(QStringLiteral("/API/V1/PAYLOAD"), 5000);
-    const auto reset = qScopeGuard([] { CompactLogInterceptor::setSlowRequests({}, 0); });
+    service<SlowRequestSetting>()->set(Milliseconds(5000), QStringLiteral("/API/V1/PAYLOAD"));
 
     auto pending = service<PayloadsRestClient>()->getPayload(QStringLiteral("77"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return backend.services.log().contains("Запрос замедлен!"); }, 10000));

@@ -24,6 +24,7 @@ HttpResponse responseWith(HttpData data, int status = 400) {
 }
 
 TEST(RequestExceptionMapper, TakesTheTextAndKeyFromTheBody) {
+    test::TestServices services(true);
     struct Case {
         const char* name;
         HttpData data;
@@ -50,6 +51,7 @@ TEST(RequestExceptionMapper, TakesTheTextAndKeyFromTheBody) {
 }
 
 TEST(RequestExceptionMapper, AnErrorCodeThatIsNotATextFails) {
+    test::TestServices services(true);
     EXPECT_THROW(RequestExceptionMapper().instanceException(responseWith(Json{{"error_code", 5}})), JsonError);
 }
 
