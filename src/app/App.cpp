@@ -6,6 +6,7 @@
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
 #include "app/services/ServicePayloads.h"
+#include "app/services/ServiceTerminals.h"
 #include "branding/services/ServiceAssets.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
 #include "branding/services/ServiceLumoraDebug.h"
@@ -60,6 +61,7 @@ QCoro::Task<void> App::init(std::shared_ptr<Config> product) {
     service<ServiceDevice>()->init();
     co_await service<ServiceDevice>()->getDeviceName();
     service<ServicePayloads>()->init();
+    service<ServiceTerminals>()->init();
     service<ServiceAppContext>();
     service<ServiceConnectionHealth>()->init();
     service<ServiceLumoraDebug>()->setDebugEnabled(true);

@@ -5,11 +5,15 @@
 #include "app/api/TerminalsRestClient.h"
 #include "app/api/TranslatedRequestTexts.h"
 #include "app/services/ServiceAppContext.h"
+#include "app/services/AmqpService.h"
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
 #include "app/services/ServiceDisplayScale.h"
 #include "app/services/ServicePayloads.h"
+#include "app/services/ServiceRabbit.h"
+#include "app/services/ServiceReconnectManager.h"
+#include "app/services/ServiceTerminals.h"
 #include "app/tools/ToolsMapperDecimal.h"
 #include "branding/services/ServiceAssets.h"
 #include "branding/services/ServiceLumoraBaseUrl.h"
@@ -53,10 +57,14 @@ QCoro::Task<void> setupDI() {
     r.registerLazySingleton<RequestTexts>([] { return std::make_shared<TranslatedRequestTexts>(); });
     r.registerLazySingleton<ServiceAuth>([] { return std::make_shared<ServiceAuth>(); });
     r.registerLazySingleton<ServicePayloads>([] { return std::make_shared<ServicePayloads>(); });
+    r.registerLazySingleton<ServiceTerminals>([] { return std::make_shared<ServiceTerminals>(); });
     r.registerLazySingleton<ServiceAppContext>([] { return std::make_shared<ServiceAppContext>(); });
     r.registerLazySingleton<ServiceConnectionHealth>(
         [] { return std::make_shared<ServiceConnectionHealth>(service<Clock>(), service<Scheduler>()); });
     r.registerLazySingleton<ServiceDevice>([] { return std::make_shared<ServiceDevice>(); });
+    r.registerLazySingleton<AmqpService>([] { return std::make_shared<AmqpService>(); });
+    r.registerLazySingleton<ServiceRabbit>([] { return std::make_shared<ServiceRabbit>(service<AmqpService>()); });
+    r.registerLazySingleton<ServiceReconnectManager>([] { return std::make_shared<ServiceReconnectManager>(); });
     r.registerLazySingleton<AuthRestClient>(
         [] { return std::make_shared<AuthRestClient>(service<Config>()->authBaseUrl()); });
     r.registerLazySingleton<PayloadsRestClient>(

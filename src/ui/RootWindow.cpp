@@ -48,6 +48,7 @@ bool RootWindow::load(const QString& screen, bool fullScreen) {
     if (!m_window) return false;
     m_window->setScreen(findScreen(screen));
     followWindowMetrics();
+    service<ToolsNavigator>()->setAttached(true);
     if (fullScreen) {
         m_window->setGeometry(m_window->screen()->geometry());
         m_window->showFullScreen();

@@ -44,6 +44,9 @@ public:
     bool canPop() const { return m_stack.size() > 1; }
 
     QVariantList pages() const;
+    // True once a window shows the pages, so dialogs have somewhere to appear.
+    bool isAttached() const { return m_attached; }
+    void setAttached(bool attached) { m_attached = attached; }
     QString topName() const { return m_stack.back().route.name; }
 
 Q_SIGNALS:
@@ -58,6 +61,7 @@ private:
 
     std::vector<Entry> m_stack;
     int m_nextId = 1;
+    bool m_attached = false;
 };
 
 // A fade page for a QML component named after its type.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/api/models/ConnectModels.h"
+#include "app/services/MessageRouter.h"
+#include "support/async/Async.h"
+
+#include <QCoroTask>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace gs {
+
+class AmqpChannel;
+class AmqpConsumer;
+class AmqpService;
+struct AmqpSettings;
+
+// Listens to the display's own queue with the broker settings from registration, hands every
+// message to the router and asks for a full reconnect when the queue or its consumer is lost.
+class ServiceRabbit : public std::enable_shared_from_this<ServiceRabbit> {
+public:
+    static constexpr Milliseconds kQueueSetupDelay{2000};
+    static constexpr Milliseconds kStartLimit{45000};
+
+    explicit ServiceRabbit(std::shared_ptr<AmqpService> amqp) : m_amqp(std::move(amqp)) {}
+
+    // Completes when the consumer is set up; a second start while one runs waits for that one.
+    QCoro::Task<void> startListen(RabbitMQConfig config);
+    QCoro::Task<void> stopListen(bool suppressReconnect = false);
+    QCoro::Task<void> onDispose();
+
+    void onMessage(const QByteArray& body) { m_router.onMessage(body); }
+
+    bool isConnected() const { return m_isConnected; }
+    bool fullReconnectInProgress() const { return m_fullReconnectInProgress; }
+    void setFullReconnectInProgress(bool value) { m_fullReconnectInProgress = value; }
+    qint64 listenerGeneration() const { return m_listenerGeneration; }
+    const MessageRouter& router() const { return m_router; }
+
+    static AmqpSettings connectionSettings(const RabbitMQConfig& config, const QString& componentKey);
+
+private:
+    QCoro::Task<void> startListenImpl(RabbitMQConfig config);
+    QCoro::Task<void> onConnected();
+    void onError(std::exception_ptr error);
+    void onDisconnected();
+    void listenToConsumer(std::shared_ptr<AmqpConsumer> consumer, const QString& queue);
+    void requestFullReconnect(const QString& reason);
+
+    std::shared_ptr<AmqpService> m_amqp;
+    MessageRouter m_router;
+    std::shared_ptr<AmqpConsumer> m_consumer;
+    std::shared_ptr<AmqpChannel> m_queueChannel;
+    std::optional<Promise<Unit>> m_pendingStart;
+    bool m_isConnected = false;
+    bool m_amqpStarted = false;
+    bool m_fullReconnectInProgress = false;
+    bool m_disposed = false;
+    qint64 m_listenerGeneration = 0;
+};
+
+} // namespace gs

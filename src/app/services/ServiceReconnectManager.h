@@ -1,0 +1,44 @@
+#pragma once
+
+#include "support/time/Scheduler.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace gs {
+
+// Rebuilds the whole link to the terminal: stop listening, register again, subscribe again.
+// Requests are debounced, runs never overlap (one repeat is queued), failures retry with back-off.
+class ServiceReconnectManager {
+public:
+    static constexpr Milliseconds kDebounce{2000};
+    static constexpr Milliseconds kStepLimit{45000};
+    static constexpr qint64 kMaxDelaySeconds = 60;
+
+    void requestFullReconnect(const QString& reason);
+    QCoro::Task<void> runFullReconnect(QString reason); // never fails
+    void cancelPending();
+    void onDispose();
+
+    qint64 attempt() const { return m_attempt; }
+    bool isRunning() const { return m_isRunning; }
+
+private:
+    QCoro::Task<void> runSteps(QString reason);
+    QCoro::Task<void> runStep(std::function<QCoro::Task<void>()> action, QString reason, QString step);
+    void scheduleRetry(const QString& reason);
+    QString prefix(const QString& reason) const;
+
+    bool m_disposed = false;
+    bool m_isRunning = false;
+    bool m_repeatRequested = false;
+    qint64 m_attempt = 0;
+    TimerHandle m_requestTimer;
+    TimerHandle m_retryTimer;
+    std::optional<QString> m_pendingReason;
+};
+
+} // namespace gs
