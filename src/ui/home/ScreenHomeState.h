@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QQmlEngine>
+
+namespace gs {
+
+// The home screen's start: once its first frame is drawn, link the paired display to its
+// terminal (token, registration, subscription); a failure opens an alert that retries.
+class ScreenHomeState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit ScreenHomeState(QObject* parent = nullptr);
+
+    Q_INVOKABLE void onFirstFrame();
+    QCoro::Task<void> checkConfig();
+
+private:
+    QCoro::Task<void> fail(QString logText, std::exception_ptr error);
+};
+
+} // namespace gs
