@@ -24,7 +24,7 @@ trap stop_demo EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-bash scripts/test-broker.sh start "$broker_dir"
+bash scripts/test-broker.sh start "$broker_dir" --fresh
 "$build/tools/terminal-sim/guest-screen-terminal-sim" "$broker_dir/broker.env" >"$sim_log" 2>&1 &
 sim_pid=$!
 

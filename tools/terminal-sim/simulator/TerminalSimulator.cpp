@@ -32,6 +32,13 @@ Json rabbitMqConfig(const AmqpSettings& broker) {
                 {"port", QString::number(broker.port)}};
 }
 
+// The publisher talks only when a step changes, which may be later than the broker's heartbeat
+// limit; without heartbeats its idle connection stays open.
+AmqpSettings withoutHeartbeats(AmqpSettings broker) {
+    broker.heartbeat = std::chrono::seconds(0);
+    return broker;
+}
+
 // The scene's context as this terminal sends it: its own terminal id first.
 Json fromThisTerminal(const Json& context) {
     Json stamped{{"terminalId", kPluginTerminalId}};
@@ -47,7 +54,7 @@ TerminalSimulator::TerminalSimulator(SimulatorOptions options, Report report)
                [this](const ScenarioStep& step, std::size_t index) { show(step, index); }),
       m_auth(QStringLiteral("master"), QStringLiteral("guest-screen-app"), options.authPassword),
       m_router(options.port, m_auth, m_payloads, m_terminals),
-      m_publisher(options.broker),
+      m_publisher(withoutHeartbeats(options.broker)),
       m_connectCode(QString::number(QRandomGenerator::global()->bounded(100000, 1000000))),
       m_pairingPayload(pluginPayload()) {
     m_payloads.addPayload(m_connectCode, Json{{"seconds_left", 600}, {"payload", m_pairingPayload}});
