@@ -1,7 +1,6 @@
 #include "support/TestBroker.h"
 
-#include <QFile>
-#include <QHash>
+#include "terminal-sim/amqp/BrokerEnv.h"
 
 #include <stdexcept>
 
@@ -23,20 +22,12 @@ TestBroker TestBroker::shared() {
 }
 
 AmqpSettings TestBroker::settings() const {
-    QFile file(m_folder + QStringLiteral("/broker.env"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("no running test broker: " + file.fileName().toStdString() + " is missing");
-    QHash<QString, QString> values;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0) values.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
-    }
     AmqpSettings settings;
-    settings.host = values.value(QStringLiteral("AMQP_HOST"));
-    settings.port = values.value(QStringLiteral("AMQP_PORT")).toInt();
-    settings.virtualHost = values.value(QStringLiteral("AMQP_VHOST"));
-    settings.user = values.value(QStringLiteral("AMQP_USER"));
-    settings.password = values.value(QStringLiteral("AMQP_PASSWORD"));
+    try {
+        settings = sim::readBrokerEnv(m_folder + QStringLiteral("/broker.env"));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string("no running test broker: ") + error.what());
+    }
     settings.connectionName = QStringLiteral("test_guest-screen-app");
     return settings;
 }

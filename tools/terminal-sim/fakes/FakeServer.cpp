@@ -34,9 +34,11 @@ void write(QHttpServerResponder& responder, const FakeResponse& response) {
 
 } // namespace
 
-FakeServer::FakeServer() {
-    m_port = listen(QHostAddress::LocalHost, 0);
-    if (m_port == 0) throw std::runtime_error("fake server: cannot listen on 127.0.0.1");
+FakeServer::FakeServer(quint16 port) {
+    m_port = listen(QHostAddress::LocalHost, port);
+    if (m_port == 0)
+        throw std::runtime_error("fake server: cannot listen on 127.0.0.1" +
+                                 (port == 0 ? std::string() : ":" + std::to_string(port)));
 }
 
 QString FakeServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
@@ -44,17 +46,7 @@ QString FakeServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1
 bool FakeServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     FakeRequest received{methodName(request.method()), request.url().path(QUrl::FullyEncoded).toUtf8(),
                          request.url().query(QUrl::FullyEncoded).toUtf8(), request.headers(), request.body()};
-    m_requests.push_back(received);
-
-    FakeResponse response;
-    if (!m_script.empty()) {
-        response = m_script.front();
-        m_script.pop_front();
-    } else {
-        response = answer(received);
-        response.delay = std::max(response.delay, m_delay);
-    }
-
+    const FakeResponse response = respond(received);
     if (response.delay.count() <= 0) {
         QHttpServerResponder responder = makeResponder(request, socket);
         write(responder, response);
@@ -67,6 +59,18 @@ bool FakeServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         if (alive && alive->state() == QAbstractSocket::ConnectedState) write(*responder, response);
     });
     return true;
+}
+
+FakeResponse FakeServer::respond(const FakeRequest& request) {
+    m_requests.push_back(request);
+    if (!m_script.empty()) {
+        FakeResponse scripted = m_script.front();
+        m_script.pop_front();
+        return scripted;
+    }
+    FakeResponse response = answer(request);
+    response.delay = std::max(response.delay, m_delay);
+    return response;
 }
 
 void FakeServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

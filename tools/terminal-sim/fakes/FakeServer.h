@@ -10,11 +10,11 @@
 
 namespace gs::sim {
 
-// A fake backend on 127.0.0.1 at a free port. It records every request and answers with the
-// scripted responses first, in order, then with the service's own behaviour.
+// A fake backend on 127.0.0.1, at a free port unless given one. It records every request and
+// answers with the scripted responses first, in order, then with the service's own behaviour.
 class FakeServer : public QAbstractHttpServer {
 public:
-    FakeServer();
+    explicit FakeServer(quint16 port = 0);
 
     quint16 port() const { return m_port; }
     QString baseUrl() const;
@@ -23,6 +23,9 @@ public:
     // How long the service's own answers wait.
     void setDelay(std::chrono::milliseconds delay) { m_delay = delay; }
     const std::vector<FakeRequest>& requests() const { return m_requests; }
+
+    // Records the request and decides the answer, as for a request received on this server's port.
+    FakeResponse respond(const FakeRequest& request);
 
 protected:
     virtual FakeResponse answer(const FakeRequest& request) = 0;

@@ -32,6 +32,13 @@ FakeResponse FakeTerminalsServer::answer(const FakeRequest& request) {
     if (request.method == "PUT" && parts[7] == "connect") {
         if (!body.is_object() || !body.contains("attributes"))
             return FakeResponse::json(422, Json{{"detail", "attributes required"}});
+        if (m_connectHook) {
+            try {
+                m_connectHook(QString::fromStdString(terminalId), QString::fromStdString(componentKey));
+            } catch (const std::exception& error) {
+                return FakeResponse::json(503, Json{{"detail", std::string("component not prepared: ") + error.what()}});
+            }
+        }
         Json config = Json::object();
         if (!m_configData.is_null()) config["data"] = m_configData;
         return FakeResponse::json(200, Json{{"id", "component-" + std::to_string(m_counter)},
@@ -52,7 +59,9 @@ FakeResponse FakeTerminalsServer::answer(const FakeRequest& request) {
                   {"method", body["method"]},
                   {"payload", body.value("payload", Json::object())},
                   {"status", 3}};
-        if (!m_taskResult.is_null()) task["result"] = m_taskResult;
+        const bool subscription = body["method"] == "guest_screen_subscribe" && !m_context.is_null();
+        const Json& result = subscription ? m_context : m_taskResult;
+        if (!result.is_null()) task["result"] = result;
         task["updated_at"] = now;
         task["created_at"] = now;
         return FakeResponse::json(200, task);

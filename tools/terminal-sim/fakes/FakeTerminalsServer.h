@@ -2,13 +2,19 @@
 
 #include "terminal-sim/fakes/FakeAuthServer.h"
 
+#include <functional>
+
 namespace gs::sim {
 
 // The terminals service: PUT .../components/<key>/connect registers a component and answers the
 // broker settings and terminal configuration; POST .../components/<key>/tasks stores a task and
-// answers it done (status 3) with the configured result.
+// answers it done (status 3) with the configured result, a subscription with the current context.
 class FakeTerminalsServer final : public FakeServer {
 public:
+    // Prepares what a registered display needs before the answer, as the real service creates the
+    // display's queue "<terminalId>-<componentKey>" on the broker. Throwing fails the registration.
+    using ConnectHook = std::function<void(const QString& terminalId, const QString& componentKey)>;
+
     // With auth, only its newest token is accepted; other requests get 401.
     explicit FakeTerminalsServer(const FakeAuthServer* auth = nullptr);
 
@@ -17,6 +23,10 @@ public:
     void setConfigData(const Json& data) { m_configData = data; }
     // The "result" of answered tasks; null leaves it out.
     void setTaskResult(const Json& result) { m_taskResult = result; }
+    // The terminal's current context, the "result" of a subscription task ("guest_screen_subscribe");
+    // null answers a subscription like any other task.
+    void setContext(const Json& context) { m_context = context; }
+    void setConnectHook(ConnectHook hook) { m_connectHook = std::move(hook); }
 
 protected:
     FakeResponse answer(const FakeRequest& request) override;
@@ -26,6 +36,8 @@ private:
     Json m_rabbitConfig;
     Json m_configData;
     Json m_taskResult;
+    Json m_context;
+    ConnectHook m_connectHook;
     int m_counter = 0;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "terminal-sim/simulator/ScenarioStep.h"
+
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace gs::sim {
+
+// Shows the steps of a scenario one after the other, each for its duration, round and round, in
+// real time.
+class ScenarioPlayer {
+public:
+    using Show = std::function<void(const ScenarioStep& step, std::size_t index)>;
+
+    ScenarioPlayer(std::vector<ScenarioStep> steps, Show show);
+
+    // Shows the first step at once and goes on from there; a player already playing goes on.
+    void start();
+    bool isPlaying() const { return m_timer.isActive(); }
+    std::size_t stepCount() const { return m_steps.size(); }
+
+private:
+    void showNext();
+
+    std::vector<ScenarioStep> m_steps;
+    Show m_show;
+    std::size_t m_next = 0;
+    QTimer m_timer;
+};
+
+} // namespace gs::sim

@@ -1,0 +1,102 @@
+#include "terminal-sim/simulator/TerminalSimulator.h"
+
+#include "terminal-sim/amqp/QueueEnvelopes.h"
+#include "terminal-sim/simulator/Scenario.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+
+namespace gs::sim {
+
+namespace {
+
+const char* const kPluginTerminalId = "5b8e2c1a-7d4f-4e9b-a6c3-0f1d2e3a4b5c";
+
+Json pluginPayload() {
+    return Json{{"connection", {{"terminal_id", kPluginTerminalId}, {"component_name", "pos-plugin"}}},
+                {"terminal_info",
+                 {{"terminal", {{"id", "pos-terminal-1"}, {"name", "Касса 1"}}},
+                  {"terminal_group", {{"id", "hall-1"}, {"name", "Основной зал"}}},
+                  {"restaurant",
+                   {{"name", "Кофейня «Симулятор»"},
+                    {"company_name", "ООО «Пример»"},
+                    {"address", "Москва, Примерная улица, 1"}}}}}};
+}
+
+// What the terminals service tells a registered display about the broker.
+Json rabbitMqConfig(const AmqpSettings& broker) {
+    return Json{{"user", broker.user},
+                {"password", broker.password},
+                {"vhost", broker.virtualHost},
+                {"host", broker.host},
+                {"port", QString::number(broker.port)}};
+}
+
+// The publisher talks only when a step changes, which may be later than the broker's heartbeat
+// limit; without heartbeats its idle connection stays open.
+AmqpSettings withoutHeartbeats(AmqpSettings broker) {
+    broker.heartbeat = std::chrono::seconds(0);
+    return broker;
+}
+
+// The scene's context as this terminal sends it: its own terminal id first.
+Json fromThisTerminal(const Json& context) {
+    Json stamped{{"terminalId", kPluginTerminalId}};
+    for (const auto& [key, value] : context.items()) stamped[key] = value;
+    return stamped;
+}
+
+} // namespace
+
+TerminalSimulator::TerminalSimulator(SimulatorOptions options, Report report)
+    : m_report(std::move(report)),
+      m_player(Scenario::load(options.scenarioPath).steps,
+               [this](const ScenarioStep& step, std::size_t index) { show(step, index); }),
+      m_auth(QStringLiteral("master"), QStringLiteral("guest-screen-app"), options.authPassword),
+      m_router(options.port, m_auth, m_payloads, m_terminals),
+      m_publisher(withoutHeartbeats(options.broker)),
+      m_connectCode(QString::number(QRandomGenerator::global()->bounded(100000, 1000000))),
+      m_pairingPayload(pluginPayload()) {
+    m_payloads.addPayload(m_connectCode, Json{{"seconds_left", 600}, {"payload", m_pairingPayload}});
+    m_terminals.setRabbitConfig(rabbitMqConfig(options.broker));
+    m_terminals.setConnectHook(
+        [this](const QString& terminalId, const QString& componentKey) { prepareDisplay(terminalId, componentKey); });
+}
+
+QString TerminalSimulator::pluginTerminalId() const { return QString::fromLatin1(kPluginTerminalId); }
+
+void TerminalSimulator::prepareDisplay(const QString& terminalId, const QString& componentKey) {
+    const DisplayAddress display{terminalId, componentKey};
+    try {
+        m_publisher.createQueue(display.queueName());
+    } catch (const std::exception& error) {
+        report(QStringLiteral("Display %1 not registered: its queue could not be created: %2")
+                   .arg(terminalId, QString::fromUtf8(error.what())));
+        throw;
+    }
+    if (!m_display || m_display->queueName() != display.queueName()) {
+        m_display = display;
+        report(QStringLiteral("Display registered: terminal id %1, queue %2").arg(terminalId, display.queueName()));
+    }
+    m_player.start();
+}
+
+void TerminalSimulator::show(const ScenarioStep& step, std::size_t index) {
+    const Json context = fromThisTerminal(step.context);
+    m_terminals.setContext(context);
+    const QString scene = QStringLiteral("Step %1/%2 \"%3\"").arg(index + 1).arg(m_player.stepCount()).arg(step.name);
+    try {
+        m_publisher.publish(m_display->queueName(),
+                            contextEnvelope(*m_display, context, QDateTime::currentDateTimeUtc()));
+        report(scene + QStringLiteral(" sent to ") + m_display->queueName());
+    } catch (const std::exception& error) {
+        // The broker may be restarting; the next step tries again.
+        report(scene + QStringLiteral(" not sent: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+void TerminalSimulator::report(const QString& line) const {
+    if (m_report) m_report(line);
+}
+
+} // namespace gs::sim
