@@ -6,6 +6,7 @@
 #include "support/di/ServiceRegistry.h"
 #include "support/events/ToolsEventBus.h"
 #include "support/logger/Log.h"
+#include "support/rest/CredentialMask.h"
 
 namespace gs {
 
@@ -19,8 +20,9 @@ Json viaText(const Json& json) {
     return Json::parse(json.dump());
 }
 
+// Design configs are logged whole; credential members stay masked.
 QString text(const Json& json) {
-    return QString::fromStdString(json.dump());
+    return QString::fromStdString(CredentialMask::json(json).dump());
 }
 
 template <typename Optional> Json memberJson(const std::optional<Optional>& member) {

@@ -8,7 +8,9 @@ namespace gs {
 
 namespace {
 
-constexpr std::array<const char*, 4> kMembers{"password", "access_token", "refresh_token", "settings_pin"};
+// The design config carries an analytics password too; it is a credential like the others.
+constexpr std::array<const char*, 5> kMembers{"password", "access_token", "refresh_token", "settings_pin",
+                                              "click_house_password"};
 
 bool maskInPlace(Json& value) {
     bool changed = false;

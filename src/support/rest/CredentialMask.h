@@ -12,7 +12,8 @@
 namespace gs {
 
 // Keeps credentials out of log lines, error reports and alerts: the Authorization header and the
-// members "password", "access_token", "refresh_token" and "settings_pin" become a fixed mask.
+// members "password", "access_token", "refresh_token", "settings_pin" and "click_house_password"
+// become a fixed mask.
 class CredentialMask {
 public:
     static constexpr const char* kMask = "******";

@@ -43,6 +43,14 @@ TEST_F(DesignServiceTest, StartsWithTheDefaultDesignConfig) {
     EXPECT_EQ(basicGeneral(), DesignConfigBasic().colorGeneralFF1E1E.rgba());
 }
 
+TEST_F(DesignServiceTest, TheLoggedDesignConfigKeepsItsPasswordMasked) {
+    applyDesign(R"({"preset": "basic", "click_house_user_name": "stats", "click_house_password": "ch-SECRET-1"})");
+    const QString logged = services.log().lines.join('\n');
+    EXPECT_FALSE(logged.contains("ch-SECRET-1"));
+    EXPECT_TRUE(logged.contains("\"click_house_password\":\"******\""));
+    EXPECT_EQ(design()->designConfig().click_house_password, "ch-SECRET-1"); // only the log is masked
+}
+
 TEST_F(DesignServiceTest, ThemeFollowsTheDesignTypeUnlessConfigured) {
     const struct {
         const char* design;
