@@ -34,6 +34,7 @@ void ServiceReconnectManager::requestFullReconnect(const QString& reason) {
 }
 
 QCoro::Task<void> ServiceReconnectManager::runFullReconnect(QString reason) {
+    auto self = shared_from_this(); // a run in progress keeps its service alive
     if (m_disposed) co_return;
     if (m_isRunning) {
         logI(prefix(reason) + QStringLiteral("реконнект уже выполняется, поставим в очередь повтор"));

@@ -6,13 +6,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace gs {
 
 // Rebuilds the whole link to the terminal: stop listening, register again, subscribe again.
 // Requests are debounced, runs never overlap (one repeat is queued), failures retry with back-off.
-class ServiceReconnectManager {
+class ServiceReconnectManager : public std::enable_shared_from_this<ServiceReconnectManager> {
 public:
     static constexpr Milliseconds kDebounce{2000};
     static constexpr Milliseconds kStepLimit{45000};

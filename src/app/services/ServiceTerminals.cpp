@@ -96,6 +96,7 @@ QCoro::Task<std::vector<Attribute>> ServiceTerminals::buildConnectAttributes() {
 }
 
 QCoro::Task<ConnectResponse> ServiceTerminals::sendConnect(bool isShowDefaultErrors, bool withProgressDialog) {
+    auto self = shared_from_this(); // a pending call keeps its service alive
     auto attributes = co_await buildConnectAttributes();
     auto client = service<TerminalsRestClient>();
     Request<ConnectResponse> request(
@@ -116,6 +117,7 @@ QCoro::Task<ConnectResponse> ServiceTerminals::sendConnect(bool isShowDefaultErr
 QCoro::Task<std::optional<TaskResponse>> ServiceTerminals::sendSubscribe(bool isShowDefaultErrors,
                                                                          bool restartTimerOnSuccess, QString source,
                                                                          bool withProgressDialog) {
+    auto self = shared_from_this(); // a pending call keeps its service alive
     auto health = service<ServiceConnectionHealth>();
     const QString deviceName = co_await service<ServiceDevice>()->getDeviceName();
     const auto& pairing = service<ServicePayloads>()->payload();
@@ -215,6 +217,7 @@ qint64 ServiceTerminals::thresholdMinutes(const std::optional<ConnectResponse>& 
 }
 
 QCoro::Task<void> ServiceTerminals::onSubscriptionTimerFire() {
+    auto self = shared_from_this(); // a pending call keeps its service alive
     if (!m_connectData) {
         logI(QStringLiteral("_onSubscriptionTimerFire: connectData == null, полный reconnect"));
         auto reconnecting = reconnectAll();
@@ -245,6 +248,7 @@ QCoro::Task<void> ServiceTerminals::onSubscriptionTimerFire() {
 }
 
 QCoro::Task<void> ServiceTerminals::checkSubscription() {
+    auto self = shared_from_this(); // a pending call keeps its service alive
     const qint64 minutes = thresholdMinutes(m_connectData);
     const QDateTime threshold = service<Clock>()->now().addSecs(-minutes * 60);
     logI(QStringLiteral("_onSubscriptionTimerFire таймаутСессииМинут[") + QString::number(minutes) +
@@ -259,6 +263,7 @@ QCoro::Task<void> ServiceTerminals::checkSubscription() {
 }
 
 QCoro::Task<void> ServiceTerminals::handleSubscriptionTimerError(std::exception_ptr error) {
+    auto self = shared_from_this(); // a pending call keeps its service alive
     const QDateTime now = service<Clock>()->now();
     if (!m_subscriptionErrorSince) m_subscriptionErrorSince = now;
     const qint64 elapsedMinutes = m_subscriptionErrorSince->secsTo(now) / 60;
@@ -275,6 +280,7 @@ QCoro::Task<void> ServiceTerminals::handleSubscriptionTimerError(std::exception_
 }
 
 QCoro::Task<void> ServiceTerminals::showSubscriptionErrorPopup(std::exception_ptr error) {
+    auto self = shared_from_this(); // a pending call keeps its service alive
     if (m_isSubscriptionPopupShown) co_return;
     auto alerts = service<AlertPresenter>();
     if (!alerts->canShow()) {
@@ -295,6 +301,7 @@ QCoro::Task<void> ServiceTerminals::showSubscriptionErrorPopup(std::exception_pt
 }
 
 QCoro::Task<void> ServiceTerminals::reconnectAll() {
+    auto self = shared_from_this(); // a pending call keeps its service alive
     auto running = service<ServiceReconnectManager>()->runFullReconnect(QStringLiteral("таймер"));
     co_await std::move(running);
 }

@@ -7,6 +7,7 @@
 #include <QCoroTask>
 #include <QDateTime>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -21,7 +22,7 @@ public:
 
 // Links the paired display to the terminals service: registers it (which starts the AMQP listener)
 // and keeps its update subscription alive from a timer, escalating repeated failures to an alert.
-class ServiceTerminals {
+class ServiceTerminals : public std::enable_shared_from_this<ServiceTerminals> {
 public:
     static constexpr qint64 kTaskExpirationSeconds = 60;
     static constexpr qint64 kDefaultSessionTimeoutMinutes = 240;

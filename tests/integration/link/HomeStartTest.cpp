@@ -33,6 +33,7 @@ TEST_F(HomeStartTest, APairedDisplayGetsATokenRegistersAndRetriesFromTheAlert) {
     service<ServicePayloads>()->setData(RootPayload::fromJson(test::samplePayload("plugin-terminal")));
     service<ServiceTerminals>()->init();
     backend.terminals.script(sim::FakeResponse::json(500, Json{{"detail", "down"}}));
+    backend.terminals.script(sim::FakeResponse::json(503, Json{{"detail", "busy"}}));
     ScreenHomeState home;
     home.onFirstFrame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !backend.alerts->alerts.empty(); }, 10000));
@@ -40,8 +41,9 @@ TEST_F(HomeStartTest, APairedDisplayGetsATokenRegistersAndRetriesFromTheAlert) {
     EXPECT_TRUE(backend.services.log().contains("[E] [ScreenHomeState.fail] Failed connect to terminals"));
     EXPECT_EQ(connectRequests(), 1);
 
-    backend.alerts->pressRetry(); // the next registration reaches the (unreachable) broker
-    ASSERT_TRUE(QTest::qWaitFor([&] { return connectRequests() == 2; }, 10000));
+    backend.alerts->pressRetry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backend.alerts->alerts.size() == 2; }, 10000));
+    EXPECT_EQ(connectRequests(), 2);
 }
 
 } // namespace

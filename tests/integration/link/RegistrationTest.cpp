@@ -2,6 +2,7 @@
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceTerminals.h"
 #include "support/storage/StorageKeys.h"
+#include "terminal-sim/fakes/FakeResponse.h"
 #include "support/storage/ToolsStorage.h"
 
 #include <QRegularExpression>
@@ -52,15 +53,19 @@ TEST(ServiceTerminalsConnect, SendsTheDeviceAndPairingAttributesInOrderLeavingEm
     service<ServicePayloads>()->setData(RootPayload::fromJson(test::samplePayload("plugin-terminal")));
     auto terminals = service<ServiceTerminals>();
     terminals->init();
-    auto connecting = [](std::shared_ptr<ServiceTerminals> t) -> QCoro::Task<void> {
+    // Refused after the request is recorded, so no broker connection outlives the test.
+    backend.terminals.script(sim::FakeResponse::json(503, Json{{"detail", "busy"}}));
+    bool finished = false;
+    auto connecting = [](std::shared_ptr<ServiceTerminals> t, bool& finished) -> QCoro::Task<void> {
         try {
             auto sending = t->sendConnect(false);
             co_await std::move(sending);
         } catch (...) {
         }
+        finished = true;
     };
-    connecting(terminals);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !backend.terminals.requests().empty(); }, 10000));
+    connecting(terminals, finished);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
 
     const auto& request = backend.terminals.requests().front();
     EXPECT_EQ(request.path, "/api/v1/terminals/" + terminals->terminalId().toUtf8() + "/components/guest-screen-app/connect");

@@ -35,13 +35,14 @@ protected:
     // Moves virtual time on, then lets the event loop finish whatever HTTP call a timer started.
     void advance(Milliseconds by) {
         backend.services.advance(by);
-        QTest::qWait(30);
-        QTest::qWaitFor([&] { return !callInFlight(); }, 5000);
+        QTest::qWaitFor([&] { return !callInFlight(); }, 10000);
     }
-    bool callInFlight() { return taskRequests() != answeredTasks(); }
-    int answeredTasks() {
-        return backend.services.log().lines.filter("sendSubscribe[таймер] ответ status").size() +
-               backend.services.log().lines.filter("sendSubscribe[таймер] ошибка запроса").size();
+    // A check logs its start before it sends, and its answer or failure when the call ends.
+    bool callInFlight() {
+        const QStringList& lines = backend.services.log().lines;
+        return lines.filter("sendSubscribe[таймер] старт").size() !=
+               lines.filter("sendSubscribe[таймер] ответ status").size() +
+                   lines.filter("sendSubscribe[таймер] ошибка запроса").size();
     }
 
     test::Backend backend;
@@ -142,10 +143,14 @@ TEST(TaskErrorMessage, ReadsTextObjectMessageOrTheWholeResult) {
 
 class ReconnectTest : public SubscriptionTimerTest {
 protected:
+    // No run may outlive its test: it would go on against the next test's services.
+    ~ReconnectTest() override { QTest::qWaitFor([&] { return !manager->isRunning(); }, 10000); }
+
     std::shared_ptr<ServiceReconnectManager> manager = service<ServiceReconnectManager>();
 };
 
 TEST_F(ReconnectTest, RequestsWithinTheDebounceGiveOneRunWithTheLastReason) {
+    backend.terminals.script(sim::FakeResponse::json(503, Json{{"detail", "busy"}})); // the run ends quickly
     manager->requestFullReconnect("rabbit_consumer_done");
     advance(Milliseconds(400));
     manager->requestFullReconnect("rabbit_consumer_error");
@@ -155,6 +160,7 @@ TEST_F(ReconnectTest, RequestsWithinTheDebounceGiveOneRunWithTheLastReason) {
     const QStringList starts = backend.services.log().lines.filter("старт полного реконнекта");
     ASSERT_EQ(starts.size(), 1);
     EXPECT_TRUE(starts.first().contains("ServiceReconnectManager[rabbit_queue_setup_error]: старт полного реконнекта attempt[1]"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !manager->isRunning(); }, 10000));
 }
 
 TEST_F(ReconnectTest, FailedRunsBackOffTwoFourEightSixteenThirtyTwoThenSixtySeconds) {
