@@ -35,7 +35,7 @@ protected:
     // Moves virtual time on, then lets the event loop finish whatever HTTP call a timer started.
     void advance(Milliseconds by) {
         backend.services.advance(by);
-        QTest::qWaitFor([&] { return !callInFlight(); }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !callInFlight(); }, 10000)) << "a subscription call never ended";
     }
     // A check logs its start before it sends, and its answer or failure when the call ends.
     bool callInFlight() {
@@ -94,7 +94,7 @@ TEST_F(SubscriptionTimerTest, FailuresRetryEveryFiveMinutesThenOpenTheAlertAfter
     EXPECT_EQ(taskRequests(), 13);
 
     backend.alerts->pressRetry();
-    QTest::qWaitFor([&] { return !callInFlight() && taskRequests() == 14; }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !callInFlight() && taskRequests() == 14; }, 5000));
     EXPECT_EQ(taskRequests(), 14);
     EXPECT_EQ(backend.alerts->alerts.size(), 2u); // still failing: the alert opens again at once
 }
@@ -144,7 +144,7 @@ TEST(TaskErrorMessage, ReadsTextObjectMessageOrTheWholeResult) {
 class ReconnectTest : public SubscriptionTimerTest {
 protected:
     // No run may outlive its test: it would go on against the next test's services.
-    ~ReconnectTest() override { QTest::qWaitFor([&] { return !manager->isRunning(); }, 10000); }
+    ~ReconnectTest() override { EXPECT_TRUE(QTest::qWaitFor([&] { return !manager->isRunning(); }, 10000)); }
 
     std::shared_ptr<ServiceReconnectManager> manager = service<ServiceReconnectManager>();
 };
@@ -166,7 +166,7 @@ TEST_F(ReconnectTest, RequestsWithinTheDebounceGiveOneRunWithTheLastReason) {
 TEST_F(ReconnectTest, FailedRunsBackOffTwoFourEightSixteenThirtyTwoThenSixtySeconds) {
     // Every registration fails, so every run fails at its second step.
     for (int i = 0; i < 40; ++i) backend.terminals.script(sim::FakeResponse::json(503, Json{{"detail", "busy"}}));
-    auto waitForRunEnd = [&] { QTest::qWaitFor([&] { return !manager->isRunning(); }, 5000); };
+    auto waitForRunEnd = [&] { ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->isRunning(); }, 5000)); };
     manager->requestFullReconnect("rabbit_consumer_error");
     advance(Milliseconds(2000));
     waitForRunEnd();

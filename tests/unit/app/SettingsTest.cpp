@@ -63,7 +63,9 @@ TEST_F(SettingsTest, AWrongFormStopsWithTheFileAndTheKeyNamed) {
         } catch (const SettingsError& e) {
             const std::string message = e.what();
             EXPECT_NE(message.find(c.mustMention), std::string::npos) << message;
-            if (!c.envName) EXPECT_NE(message.find("guest-screen.ini"), std::string::npos) << message;
+            if (!c.envName) {
+                EXPECT_NE(message.find("guest-screen.ini"), std::string::npos) << message;
+            }
         }
     }
 }
