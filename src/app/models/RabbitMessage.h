@@ -51,8 +51,4 @@ struct RabbitMessage {
     QString addressComponentKey() const;
 };
 
-// ISO 8601 date-time: with "Z" or an offset an absolute time, without one local time.
-std::optional<QDateTime> parseIsoDateTime(const QString& text);
-QString toIsoText(const QDateTime& value);
-
 } // namespace gs

@@ -9,6 +9,7 @@
 #include "platform/ErrorTracker.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
+#include "support/logger/LogText.h"
 #include "support/time/Clock.h"
 #include "support/time/DateTimeText.h"
 
@@ -16,7 +17,6 @@ namespace gs {
 
 namespace {
 
-QString textOrNull(const std::optional<QString>& value) { return value.value_or(QStringLiteral("null")); }
 QString timeOrNull(const std::optional<QDateTime>& value) {
     return value ? dateTimeText(*value) : QStringLiteral("null");
 }
@@ -112,8 +112,7 @@ void MessageRouter::applyContext(const CreateTaskData& task, const QString& mess
     logI(QStringLiteral("Применяем app context createdAt[") + timeOrNull(created) +
          QStringLiteral("] currentIikoScreen[") + textOrNull(context.currentIikoScreen) +
          QStringLiteral("] orderOpened[") +
-         (context.orderOpened ? (*context.orderOpened ? QStringLiteral("true") : QStringLiteral("false"))
-                              : QStringLiteral("null")) +
+         boolOrNull(context.orderOpened) +
          QStringLiteral("] orderId[") + (order ? order->id : QStringLiteral("null")) +
          QStringLiteral("] orderNumber[") + (order ? textOrNull(order->number) : QStringLiteral("null")) +
          QLatin1Char(']'));

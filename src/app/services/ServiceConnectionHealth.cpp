@@ -1,6 +1,7 @@
 #include "app/services/ServiceConnectionHealth.h"
 
 #include "support/logger/Log.h"
+#include "support/logger/LogText.h"
 #include "support/time/DateTimeText.h"
 
 #include <QStringList>
@@ -20,8 +21,6 @@ QString part(const QString& label, const QString& value) {
 }
 
 QString part(const QString& label, qint64 value) { return part(label, QString::number(value)); }
-
-QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/amqp/AmqpError.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
+#include "support/logger/LogText.h"
 #include "support/time/Scheduler.h"
 
 #include <stdexcept>
@@ -17,8 +18,6 @@
 namespace gs {
 
 namespace {
-
-QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
 QCoro::Task<Unit> settled(Promise<Unit> promise) { co_return co_await promise; }
 

@@ -13,6 +13,7 @@
 #include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
+#include "support/logger/LogText.h"
 #include "support/rest/ApiUnknownError.h"
 #include "support/rest/CredentialMask.h"
 #include "support/storage/StorageKeys.h"
@@ -173,10 +174,9 @@ QCoro::Task<std::optional<TaskResponse>> ServiceTerminals::sendSubscribe(bool is
         const AppContext context = AppContext::fromJson(*response.result);
         service<ServiceAppContext>()->setContext(context);
         logI(QStringLiteral("sendSubscribe[") + source + QStringLiteral("] контекст применен terminalIdКонтекста[") +
-             context.terminalId.value_or(QStringLiteral("null")) + QStringLiteral("] currentIikoScreen[") +
-             context.currentIikoScreen.value_or(QStringLiteral("null")) + QStringLiteral("] orderOpened[") +
-             (context.orderOpened ? (*context.orderOpened ? QStringLiteral("true") : QStringLiteral("false"))
-                                  : QStringLiteral("null")) +
+             textOrNull(context.terminalId) + QStringLiteral("] currentIikoScreen[") +
+             textOrNull(context.currentIikoScreen) + QStringLiteral("] orderOpened[") +
+             boolOrNull(context.orderOpened) +
              QLatin1Char(']'));
     }
     co_return response;

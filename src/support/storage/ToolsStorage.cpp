@@ -2,6 +2,7 @@
 
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
+#include "support/logger/LogText.h"
 #include "support/logger/Logger.h"
 #include "support/storage/AppPaths.h"
 #include "support/storage/StorageKeys.h"
@@ -69,13 +70,13 @@ bool ToolsStorage::getBool(const QString& key, bool withLogs) {
     const bool value = stored.isValid() && stored.toBool();
     if (withLogs)
         log(QStringLiteral("getString[") + key + QStringLiteral("][") +
-            (value ? QStringLiteral("true") : QStringLiteral("false")) + QLatin1Char(']'));
+            boolText(value) + QLatin1Char(']'));
     return value;
 }
 
 void ToolsStorage::putBool(const QString& key, bool value) {
     log(QStringLiteral("putString[") + key + QStringLiteral("][") +
-        (value ? QStringLiteral("true") : QStringLiteral("false")) + QLatin1Char(']'));
+        boolText(value) + QLatin1Char(']'));
     settings().setValue(key, value);
 }
 

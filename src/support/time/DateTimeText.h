@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace gs {
 
 // The ordinary text of a date-time in log lines: "2024-03-05 14:07:09.042" for a local value;
@@ -11,5 +13,11 @@ QString dateTimeText(const QDateTime& value);
 
 // ISO 8601 extended date and time without a zone designator: "2024-03-05T14:07:09.042".
 QString isoLocalText(const QDateTime& value);
+
+// ISO 8601 date-time: with "Z" or an offset an absolute time, without one local time. Longer
+// fractions than milliseconds are cut; none for a text of another form.
+std::optional<QDateTime> parseIsoDateTime(const QString& text);
+// Local values without a zone designator, all others in UTC with "Z".
+QString toIsoText(const QDateTime& value);
 
 } // namespace gs
