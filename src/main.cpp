@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "config/ConfigProduct.h"
 #include "support/async/Async.h"
-#include "ui/RootWindow.h"
+#include "ui/shell/RootWindow.h"
 
 #include <QGuiApplication>
 #include <QProcessEnvironment>

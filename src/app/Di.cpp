@@ -9,7 +9,7 @@
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
-#include "app/services/ServiceDisplayScale.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceRabbit.h"
 #include "app/services/ServiceReconnectManager.h"

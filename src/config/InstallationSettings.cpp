@@ -1,6 +1,6 @@
 #include "config/InstallationSettings.h"
 
-#include "support/tools/AsBool.h"
+#include "config/FlagText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,7 +39,7 @@ const std::vector<Key>& keys() {
         {"dev_config_key", Form::Text, [](S& s, const QString& v) { s.devConfigKey = v; }},
         {"settings_pin", Form::Pin, [](S& s, const QString& v) { s.settingsPin = v; }},
         {"home", Form::Text, [](S& s, const QString& v) { s.home = v; }},
-        {"log_to_stderr", Form::Flag, [](S& s, const QString& v) { s.logToStderr = *asBool(v.toStdString()); }},
+        {"log_to_stderr", Form::Flag, [](S& s, const QString& v) { s.logToStderr = *flagFromText(v); }},
         {"screen", Form::Text, [](S& s, const QString& v) { s.screen = v; }},
     };
     return table;
@@ -61,7 +61,7 @@ QString problemWith(Form form, const QString& value) {
         return value.isEmpty() || isHttpUrl(value) ? QString()
                                                    : QStringLiteral("expected an absolute http or https URL or nothing");
     case Form::Flag:
-        return asBool(value.toStdString()).has_value() ? QString() : QStringLiteral("expected true/false, 1/0, yes/no or on/off");
+        return flagFromText(value).has_value() ? QString() : QStringLiteral("expected true/false, 1/0, yes/no or on/off");
     case Form::Pin: {
         static const auto digits = [](const QString& v) {
             return !v.isEmpty() && std::all_of(v.begin(), v.end(), [](QChar c) { return c.isDigit(); });

@@ -3,7 +3,7 @@
 #include "config/ConfigProduct.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/storage/AppPaths.h"
-#include "ui/RootWindow.h"
+#include "ui/shell/RootWindow.h"
 
 #include <QCoroTask>
 #include <QCoroTimer>

@@ -2,8 +2,8 @@
 
 #include "app/services/ServiceAuth.h"
 #include "support/di/ServiceRegistry.h"
-#include "support/rest/CompactLogInterceptor.h"
-#include "support/rest/HttpClientBuilder.h"
+#include "platform/rest/CompactLogInterceptor.h"
+#include "platform/rest/HttpClientBuilder.h"
 
 #include <QUrl>
 

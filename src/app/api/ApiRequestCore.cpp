@@ -3,7 +3,7 @@
 #include "app/services/ServiceAuth.h"
 #include "platform/ErrorTracker.h"
 #include "support/di/ServiceRegistry.h"
-#include "support/rest/RequestTexts.h"
+#include "platform/rest/RequestTexts.h"
 #include "support/tools/ErrorDescription.h"
 #include "support/ui/AlertPresenter.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/api/FailedRequestInterceptor.h"
-#include "support/rest/RequestCore.h"
+#include "platform/rest/RequestCore.h"
 
 namespace gs {
 

@@ -1,7 +1,7 @@
 #include "app/api/AuthRestClient.h"
 
 #include "app/api/ResponseParsing.h"
-#include "support/rest/HttpClientBuilder.h"
+#include "platform/rest/HttpClientBuilder.h"
 
 namespace gs {
 

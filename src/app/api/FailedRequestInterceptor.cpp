@@ -2,7 +2,7 @@
 
 #include "platform/ErrorTracker.h"
 #include "support/di/ServiceRegistry.h"
-#include "support/rest/CredentialMask.h"
+#include "platform/rest/CredentialMask.h"
 
 namespace gs {
 

@@ -3,7 +3,7 @@
 #include "app/api/ApiClientSetup.h"
 #include "app/api/RefreshTokenInterceptor.h"
 #include "app/api/ResponseParsing.h"
-#include "support/rest/HttpClientBuilder.h"
+#include "platform/rest/HttpClientBuilder.h"
 
 namespace gs {
 

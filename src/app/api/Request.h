@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/api/ApiRequestCore.h"
-#include "support/rest/RequestBase.h"
+#include "platform/rest/RequestBase.h"
 
 namespace gs {
 

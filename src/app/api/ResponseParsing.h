@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/HttpResponse.h"
-#include "support/rest/CredentialMask.h"
+#include "platform/rest/CredentialMask.h"
 
 namespace gs {
 

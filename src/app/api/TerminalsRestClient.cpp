@@ -3,8 +3,8 @@
 #include "app/api/ApiClientSetup.h"
 #include "app/api/RefreshTokenInterceptor.h"
 #include "app/api/ResponseParsing.h"
-#include "support/rest/CompactLogInterceptor.h"
-#include "support/rest/HttpClientBuilder.h"
+#include "platform/rest/CompactLogInterceptor.h"
+#include "platform/rest/HttpClientBuilder.h"
 
 namespace gs {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/rest/RequestTexts.h"
+#include "platform/rest/RequestTexts.h"
 
 namespace gs {
 

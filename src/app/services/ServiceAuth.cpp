@@ -6,8 +6,8 @@
 #include "config/Config.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
-#include "support/rest/ApiUnknownError.h"
-#include "support/rest/CredentialMask.h"
+#include "platform/rest/ApiUnknownError.h"
+#include "platform/rest/CredentialMask.h"
 #include "support/storage/StorageKeys.h"
 #include "support/storage/ToolsStorage.h"
 

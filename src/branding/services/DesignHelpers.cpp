@@ -1,6 +1,6 @@
 #include "branding/services/DesignHelpers.h"
 
-#include "app/services/ServiceDisplayScale.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "branding/services/ServiceLumoraDesign.h"
 #include "support/di/ServiceRegistry.h"
 

@@ -6,7 +6,7 @@
 #include "support/di/ServiceRegistry.h"
 #include "support/events/ToolsEventBus.h"
 #include "support/logger/Log.h"
-#include "support/rest/CredentialMask.h"
+#include "platform/rest/CredentialMask.h"
 
 namespace gs {
 

@@ -1,10 +1,10 @@
-#include "support/rest/CompactLogInterceptor.h"
+#include "platform/rest/CompactLogInterceptor.h"
 
 #include "support/debug/SlowRequestSetting.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
 #include "support/logger/Logger.h"
-#include "support/rest/CredentialMask.h"
+#include "platform/rest/CredentialMask.h"
 
 namespace gs {
 

@@ -1,4 +1,4 @@
-#include "support/rest/CredentialMask.h"
+#include "platform/rest/CredentialMask.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "support/rest/HttpClientBuilder.h"
+#include "platform/rest/HttpClientBuilder.h"
 
 #include "support/di/ServiceRegistry.h"
-#include "support/rest/CompactLogInterceptor.h"
+#include "platform/rest/CompactLogInterceptor.h"
 
 namespace gs {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/HttpClient.h"
-#include "support/rest/RequestConfigureInterceptor.h"
+#include "platform/rest/RequestConfigureInterceptor.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/rest/RequestCanceledError.h"
-#include "support/rest/RequestCore.h"
-#include "support/rest/ResponseDetails.h"
+#include "platform/rest/RequestCanceledError.h"
+#include "platform/rest/RequestCore.h"
+#include "platform/rest/ResponseDetails.h"
 
 #include <QCoroTask>
 

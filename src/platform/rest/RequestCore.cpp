@@ -1,4 +1,4 @@
-#include "support/rest/RequestCore.h"
+#include "platform/rest/RequestCore.h"
 
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/HttpError.h"
-#include "support/rest/ErrorExecutor.h"
-#include "support/rest/RequestException.h"
-#include "support/rest/RequestExceptionMapper.h"
+#include "platform/rest/ErrorExecutor.h"
+#include "platform/rest/RequestException.h"
+#include "platform/rest/RequestExceptionMapper.h"
 
 #include <QString>
 

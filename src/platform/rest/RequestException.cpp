@@ -1,4 +1,4 @@
-#include "support/rest/RequestException.h"
+#include "platform/rest/RequestException.h"
 
 namespace gs {
 

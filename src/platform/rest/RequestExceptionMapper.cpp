@@ -1,8 +1,8 @@
-#include "support/rest/RequestExceptionMapper.h"
+#include "platform/rest/RequestExceptionMapper.h"
 
 #include "support/di/ServiceRegistry.h"
-#include "support/rest/CredentialMask.h"
-#include "support/rest/RequestTexts.h"
+#include "platform/rest/CredentialMask.h"
+#include "platform/rest/RequestTexts.h"
 
 namespace gs {
 

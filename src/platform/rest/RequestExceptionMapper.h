@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/rest/RequestException.h"
+#include "platform/rest/RequestException.h"
 
 namespace gs {
 

@@ -1,4 +1,4 @@
-#include "app/services/ServiceDisplayScale.h"
+#include "support/display/ServiceDisplayScale.h"
 
 #include "support/logger/Log.h"
 #include "support/tools/NumberText.h"

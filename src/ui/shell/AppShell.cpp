@@ -1,6 +1,6 @@
-#include "ui/AppShell.h"
+#include "ui/shell/AppShell.h"
 
-#include "app/services/ServiceDisplayScale.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/ui/ToolsFlushbar.h"
 #include "support/ui/ToolsNavigator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/ServiceDisplayScale.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/ui/ToolsFlushbar.h"
 #include "support/ui/ToolsNavigator.h"
 #include "support/ui/ToolsProgressIndicator.h"

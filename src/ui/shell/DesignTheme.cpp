@@ -1,6 +1,6 @@
-#include "ui/DesignTheme.h"
+#include "ui/shell/DesignTheme.h"
 
-#include "app/services/ServiceDisplayScale.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "branding/services/DesignHelpers.h"
 #include "branding/tools/TextStyleFont.h"
 #include "support/di/ServiceRegistry.h"

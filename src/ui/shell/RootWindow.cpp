@@ -1,7 +1,7 @@
-#include "ui/RootWindow.h"
+#include "ui/shell/RootWindow.h"
 
 #include "app/App.h"
-#include "app/services/ServiceDisplayScale.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
 #include "support/ui/ToolsNavigator.h"

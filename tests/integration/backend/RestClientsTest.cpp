@@ -1,4 +1,4 @@
-#include "Backend.h"
+#include "support/backend/Backend.h"
 #include "app/api/AuthRestClient.h"
 #include "app/api/PayloadsRestClient.h"
 #include "app/api/Request.h"

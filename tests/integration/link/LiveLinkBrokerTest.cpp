@@ -1,4 +1,4 @@
-#include "../backend/Backend.h"
+#include "support/backend/Backend.h"
 #include "app/services/AmqpService.h"
 #include "app/services/ServiceAppContext.h"
 #include "app/services/ServicePayloads.h"

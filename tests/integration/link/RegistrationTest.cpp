@@ -1,4 +1,4 @@
-#include "../backend/Backend.h"
+#include "support/backend/Backend.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceTerminals.h"
 #include "support/storage/StorageKeys.h"

@@ -1,4 +1,4 @@
-#include "Backend.h"
+#include "support/backend/Backend.h"
 
 #include "app/services/ServiceAuth.h"
 #include "config/ConfigProduct.h"

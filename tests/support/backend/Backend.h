@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordingAlertPresenter.h"
+#include "support/backend/RecordingAlertPresenter.h"
 #include "app/api/models/AuthData.h"
 #include "support/TestServices.h"
 #include "terminal-sim/fakes/FakeAuthServer.h"

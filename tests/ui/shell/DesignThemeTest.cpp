@@ -1,9 +1,9 @@
-#include "BrandingTestSupport.h"
+#include "support/BrandingTestSupport.h"
 
-#include "app/services/ServiceDisplayScale.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "branding/services/ServiceLumoraDesign.h"
 #include "support/TestServices.h"
-#include "ui/DesignTheme.h"
+#include "ui/shell/DesignTheme.h"
 
 #include <QFont>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "BrandingTestSupport.h"
+#include "support/BrandingTestSupport.h"
 
 #include "branding/services/DesignHelpers.h"
 #include "branding/services/ServiceAssets.h"

@@ -1,4 +1,4 @@
-#include "BrandingTestSupport.h"
+#include "support/BrandingTestSupport.h"
 
 #include "branding/services/ServiceLumoraBaseUrl.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"

@@ -1,6 +1,6 @@
-#include "BrandingTestSupport.h"
+#include "support/BrandingTestSupport.h"
 
-#include "app/services/ServiceDisplayScale.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "branding/services/DesignHelpers.h"
 #include "branding/services/ServiceLumoraDebug.h"
 #include "branding/services/ServiceLumoraDesign.h"

@@ -1,4 +1,4 @@
-#include "BrandingTestSupport.h"
+#include "support/BrandingTestSupport.h"
 
 #include "branding/tools/FontsLoader.h"
 #include "branding/tools/TextStyleFont.h"

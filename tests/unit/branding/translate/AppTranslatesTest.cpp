@@ -1,4 +1,4 @@
-#include "BrandingTestSupport.h"
+#include "support/BrandingTestSupport.h"
 
 #include "branding/services/UninitializedValueError.h"
 #include "branding/translate/AppTranslates.h"

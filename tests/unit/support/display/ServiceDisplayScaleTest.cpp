@@ -1,4 +1,4 @@
-#include "app/services/ServiceDisplayScale.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "BrandingTestSupport.h"
+#include "support/BrandingTestSupport.h"
 
 #include "branding/services/ServiceLumoraBuildConfig.h"
 #include "support/assets/AssetBundle.h"
