@@ -15,26 +15,20 @@ namespace {
 // Decimals arrive as integers, fractions and texts, as terminals send them.
 Json amount(int i) {
     switch (i % 3) {
-    case 0:
-        return 100 + i;
-    case 1:
-        return 99.5 + i;
-    default:
-        return std::to_string(150 + i) + ".50";
+    case 0: return 100 + i;
+    case 1: return 99.5 + i;
+    default: return std::to_string(150 + i) + ".50";
     }
 }
 
 Json modifier(int i) {
-    return Json{{"name", "Добавка " + std::to_string(i)},
-                {"quantity", 1},
-                {"price", amount(i)},
-                {"cost", amount(i + 1)}};
+    return Json{
+        {"name", "Добавка " + std::to_string(i)}, {"quantity", 1}, {"price", amount(i)}, {"cost", amount(i + 1)}};
 }
 
 Json product(const std::string& name, int i, int modifiers) {
     Json mods = Json::array();
-    for (int m = 0; m < modifiers; ++m)
-        mods.push_back(modifier(i + m));
+    for (int m = 0; m < modifiers; ++m) mods.push_back(modifier(i + m));
     return Json{{"name", name + " " + std::to_string(i)},
                 {"quantity", i % 4 == 0 ? Json(0.5) : Json(1 + i % 3)},
                 {"price", amount(i)},
@@ -42,9 +36,7 @@ Json product(const std::string& name, int i, int modifiers) {
                 {"modifiers", mods}};
 }
 
-Json tags() {
-    return Json::array({"новинка", "острое", "хит"});
-}
+Json tags() { return Json::array({"новинка", "острое", "хит"}); }
 
 QByteArray largeContext() {
     Json items = Json::array();
@@ -109,20 +101,17 @@ const QByteArray& bytes() {
 }
 
 void BM_BareParse(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(nlohmann::json::parse(bytes().cbegin(), bytes().cend()));
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(bytes().cbegin(), bytes().cend()));
     state.SetBytesProcessed(state.iterations() * bytes().size());
 }
 
 void BM_BareParseOrdered(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Json::parse(bytes().cbegin(), bytes().cend()));
+    for (auto _ : state) benchmark::DoNotOptimize(Json::parse(bytes().cbegin(), bytes().cend()));
     state.SetBytesProcessed(state.iterations() * bytes().size());
 }
 
 void BM_ParseJson(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(parseJson(bytes()));
+    for (auto _ : state) benchmark::DoNotOptimize(parseJson(bytes()));
     state.SetBytesProcessed(state.iterations() * bytes().size());
 }
 
@@ -150,20 +139,17 @@ public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        for (const Run& run : runs) m_times[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatios() const {
         const auto read = m_times.find("BM_ReadAndApplyContext");
-        if (read == m_times.end())
-            return;
+        if (read == m_times.end()) return;
         std::printf("context: %lld bytes\n", static_cast<long long>(bytes().size()));
         for (const char* parse : {"BM_BareParse", "BM_BareParseOrdered", "BM_ParseJson"}) {
             const auto bare = m_times.find(parse);
-            if (bare != m_times.end())
-                std::printf("read / %s = %.2f\n", parse, read->second / bare->second);
+            if (bare != m_times.end()) std::printf("read / %s = %.2f\n", parse, read->second / bare->second);
         }
     }
 

@@ -29,8 +29,10 @@ namespace {
 void logUnhandled(const QString& error) {
     // No portable stack trace exists here; the line keeps its place for one.
     const QString text = QStringLiteral("Unhandled error: ") + error + QStringLiteral("\n");
-    if (Logger* logger = sharedLogger()) logger->e(text);
-    else std::fprintf(stderr, "%s\n", qPrintable(text));
+    if (Logger* logger = sharedLogger())
+        logger->e(text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(text));
     // Errors nobody caught go to error tracking too (off until its client is initialised).
     if (ServiceRegistry::current().isRegistered<ErrorTracker>())
         service<ErrorTracker>()->captureException(QStringLiteral("UnhandledError"), error);

@@ -4,12 +4,11 @@
 #include "app/api/PayloadsRestClient.h"
 #include "app/api/TerminalsRestClient.h"
 #include "app/api/TranslatedRequestTexts.h"
-#include "app/services/ServiceAppContext.h"
 #include "app/services/AmqpService.h"
+#include "app/services/ServiceAppContext.h"
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
-#include "support/display/ServiceDisplayScale.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceRabbit.h"
 #include "app/services/ServiceReconnectManager.h"
@@ -26,6 +25,7 @@
 #include "support/SupportDi.h"
 #include "support/assets/AssetBundle.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/logger/StderrOutput.h"
 #include "support/time/Clock.h"
 #include "support/time/Scheduler.h"
@@ -40,7 +40,8 @@ QCoro::Task<void> setupDI() {
     if (service<Config>()->logToStderr()) additionalOutputs.push_back(std::make_shared<StderrOutput>());
     co_await setupSupportDI(std::move(additionalOutputs));
 
-    r.registerLazySingleton<Translate>([] { return std::make_shared<Translate>(service<Config>()->defaultLanguage()); });
+    r.registerLazySingleton<Translate>(
+        [] { return std::make_shared<Translate>(service<Config>()->defaultLanguage()); });
     r.registerLazySingleton<ServiceLumoraBuildConfig>([] {
         auto config = service<Config>();
         return std::make_shared<ServiceLumoraBuildConfig>(config->devConfigUrl(), config->devConfigSecret());

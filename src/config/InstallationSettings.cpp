@@ -55,13 +55,14 @@ bool isHttpUrl(const QString& text) {
 QString problemWith(Form form, const QString& value) {
     switch (form) {
     case Form::Text: return {};
-    case Form::Url:
-        return isHttpUrl(value) ? QString() : QStringLiteral("expected an absolute http or https URL");
+    case Form::Url: return isHttpUrl(value) ? QString() : QStringLiteral("expected an absolute http or https URL");
     case Form::OptionalUrl:
-        return value.isEmpty() || isHttpUrl(value) ? QString()
-                                                   : QStringLiteral("expected an absolute http or https URL or nothing");
+        return value.isEmpty() || isHttpUrl(value)
+                   ? QString()
+                   : QStringLiteral("expected an absolute http or https URL or nothing");
     case Form::Flag:
-        return flagFromText(value).has_value() ? QString() : QStringLiteral("expected true/false, 1/0, yes/no or on/off");
+        return flagFromText(value).has_value() ? QString()
+                                               : QStringLiteral("expected true/false, 1/0, yes/no or on/off");
     case Form::Pin: {
         static const auto digits = [](const QString& v) {
             return !v.isEmpty() && std::all_of(v.begin(), v.end(), [](QChar c) { return c.isDigit(); });

@@ -20,7 +20,7 @@ struct InstallationSettings {
     QString terminalsBaseUrl = QStringLiteral("http://127.0.0.1:8700");
     QString payloadsBaseUrl = QStringLiteral("http://127.0.0.1:8700");
     QString authPassword = QStringLiteral("Tz!8wRk~2Hy5Vb?N3e");
-    QString logPushBaseUrl;  // empty: log shipping off
+    QString logPushBaseUrl; // empty: log shipping off
     QString logPushPassword = QStringLiteral("Hv3KdTz8pWn2Lqe");
     QString errorTrackingDsn; // empty: error reporting off
     QString figmaToken;
@@ -28,9 +28,9 @@ struct InstallationSettings {
     QString devConfigUrl = QStringLiteral("http://127.0.0.1:8700/api/v01/config-app/guest-screen-app/");
     QString devConfigKey;
     QString settingsPin = QStringLiteral("6058");
-    QString home;             // empty: the user's own folders
+    QString home; // empty: the user's own folders
     bool logToStderr = true;
-    QString screen;           // index or name; empty: the primary screen
+    QString screen; // index or name; empty: the primary screen
 
     static constexpr const char* kFileName = "guest-screen.ini";
 

@@ -21,7 +21,8 @@ bool isForm(const HttpRequestOptions& options) {
 }
 
 QByteArray formValue(const Json& value) {
-    return value.is_string() ? QByteArray::fromStdString(value.get<std::string>()) : QByteArray::fromStdString(value.dump());
+    return value.is_string() ? QByteArray::fromStdString(value.get<std::string>())
+                             : QByteArray::fromStdString(value.dump());
 }
 
 QByteArray encodeBody(const HttpRequestOptions& options) {
@@ -31,7 +32,8 @@ QByteArray encodeBody(const HttpRequestOptions& options) {
     if (!isForm(options) || !json->is_object()) return QByteArray::fromStdString(json->dump());
     QByteArrayList fields;
     for (const auto& [key, value] : json->items())
-        fields << QUrl::toPercentEncoding(QString::fromStdString(key)) + '=' + QUrl::toPercentEncoding(formValue(value));
+        fields << QUrl::toPercentEncoding(QString::fromStdString(key)) + '=' +
+                      QUrl::toPercentEncoding(formValue(value));
     return fields.join('&');
 }
 
@@ -53,8 +55,10 @@ std::vector<std::pair<QString, QStringList>> responseHeaders(const QNetworkReply
         const QString name = QString::fromLatin1(rawName).toLower();
         const QString value = QString::fromUtf8(rawValue);
         auto it = std::find_if(headers.begin(), headers.end(), [&](const auto& h) { return h.first == name; });
-        if (it == headers.end()) headers.emplace_back(name, QStringList{value});
-        else it->second << value;
+        if (it == headers.end())
+            headers.emplace_back(name, QStringList{value});
+        else
+            it->second << value;
     }
     return headers;
 }
@@ -94,7 +98,8 @@ void HttpClient::addInterceptor(std::shared_ptr<HttpInterceptor> interceptor) {
 }
 
 void HttpClient::insertInterceptor(std::size_t position, std::shared_ptr<HttpInterceptor> interceptor) {
-    m_interceptors.insert(m_interceptors.begin() + static_cast<std::ptrdiff_t>(std::min(position, m_interceptors.size())),
+    m_interceptors.insert(m_interceptors.begin() +
+                              static_cast<std::ptrdiff_t>(std::min(position, m_interceptors.size())),
                           std::move(interceptor));
 }
 

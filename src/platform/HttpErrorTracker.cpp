@@ -28,8 +28,7 @@ HttpErrorTracker::HttpErrorTracker(std::shared_ptr<Scheduler> scheduler, std::sh
 void HttpErrorTracker::init(const ErrorTrackerOptions& options, const std::function<void()>& appRunner) {
     m_options = options;
     m_dsn = ErrorTrackingDsn::parse(options.dsn);
-    if (!m_dsn && !options.dsn.trimmed().isEmpty())
-        logE(QStringLiteral("Error tracking is off: the DSN is not valid"));
+    if (!m_dsn && !options.dsn.trimmed().isEmpty()) logE(QStringLiteral("Error tracking is off: the DSN is not valid"));
     if (appRunner) appRunner();
 }
 

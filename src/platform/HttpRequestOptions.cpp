@@ -27,8 +27,10 @@ std::optional<QString> HttpRequestOptions::header(const QString& name) const {
 void HttpRequestOptions::setHeader(const QString& name, const std::optional<QString>& value) {
     for (auto it = headers.begin(); it != headers.end(); ++it) {
         if (it->first.compare(name, Qt::CaseInsensitive) != 0) continue;
-        if (value) it->second = *value;
-        else headers.erase(it);
+        if (value)
+            it->second = *value;
+        else
+            headers.erase(it);
         return;
     }
     if (value) headers.emplace_back(name, *value);

@@ -9,11 +9,12 @@ ReplyTimeouts::ReplyTimeouts(QNetworkReply& reply, Scheduler& scheduler, const H
     m_connections.push_back(QObject::connect(&reply, &QNetworkReply::uploadProgress, [this](qint64 sent, qint64) {
         if (sent > 0 && m_phase != Type::receiveTimeout) enter(Type::sendTimeout);
     }));
-    m_connections.push_back(QObject::connect(&reply, &QNetworkReply::requestSent, [this] { enter(Type::receiveTimeout); }));
-    m_connections.push_back(QObject::connect(&reply, &QNetworkReply::metaDataChanged, [this] { enter(Type::receiveTimeout); }));
-    m_connections.push_back(QObject::connect(&reply, &QNetworkReply::downloadProgress, [this](qint64, qint64) {
-        enter(Type::receiveTimeout);
-    }));
+    m_connections.push_back(
+        QObject::connect(&reply, &QNetworkReply::requestSent, [this] { enter(Type::receiveTimeout); }));
+    m_connections.push_back(
+        QObject::connect(&reply, &QNetworkReply::metaDataChanged, [this] { enter(Type::receiveTimeout); }));
+    m_connections.push_back(QObject::connect(&reply, &QNetworkReply::downloadProgress,
+                                             [this](qint64, qint64) { enter(Type::receiveTimeout); }));
     enter(Type::connectionTimeout);
 }
 

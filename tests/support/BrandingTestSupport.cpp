@@ -12,8 +12,7 @@
 namespace gs::test {
 
 FixtureAssets::FixtureAssets(ServiceRegistry& registry) {
-    if (registry.isRegistered<AssetBundle>())
-        registry.unregister<AssetBundle>();
+    if (registry.isRegistered<AssetBundle>()) registry.unregister<AssetBundle>();
     registry.registerSingleton<AssetBundle>(std::make_shared<AssetBundle>(m_dir.path()));
 }
 
@@ -25,16 +24,12 @@ void FixtureAssets::write(const QString& path, const QByteArray& bytes) const {
         throw std::runtime_error("cannot write fixture " + file.toStdString());
 }
 
-Json buildConfigWithDesign(const Json& designConfig) {
-    return Json{{"general_config", {{"config", designConfig}}}};
-}
+Json buildConfigWithDesign(const Json& designConfig) { return Json{{"general_config", {{"config", designConfig}}}}; }
 
 void applyBuildConfig(const Json& buildConfig) {
     service<ServiceLumoraBuildConfig>()->setBuildConfig(BuildConfig::fromJson(buildConfig));
 }
 
-QByteArray packagedBytes(const QString& path) {
-    return AssetBundle().load(path);
-}
+QByteArray packagedBytes(const QString& path) { return AssetBundle().load(path); }
 
 } // namespace gs::test

@@ -23,7 +23,7 @@ public:
 
     void start();
     void stop();
-    void pause();  // the process is frozen: it accepts nothing and sends no heartbeats
+    void pause(); // the process is frozen: it accepts nothing and sends no heartbeats
     void resume();
     // Stops the broker while the caller's event loop goes on.
     std::unique_ptr<QProcess> stopInBackground();

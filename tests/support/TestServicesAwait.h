@@ -8,8 +8,7 @@
 namespace gs::test {
 
 // QCoro::waitFor hangs when the task throws, so the exception is caught inside and rethrown here.
-template <typename T>
-T await(QCoro::Task<T>&& task) {
+template <typename T> T await(QCoro::Task<T>&& task) {
     std::exception_ptr error;
     if constexpr (std::is_void_v<T>) {
         QCoro::waitFor([](QCoro::Task<T> t, std::exception_ptr& e) -> QCoro::Task<void> {

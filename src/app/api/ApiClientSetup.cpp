@@ -1,9 +1,9 @@
 #include "app/api/ApiClientSetup.h"
 
 #include "app/services/ServiceAuth.h"
-#include "support/di/ServiceRegistry.h"
 #include "platform/rest/CompactLogInterceptor.h"
 #include "platform/rest/HttpClientBuilder.h"
+#include "support/di/ServiceRegistry.h"
 
 #include <QUrl>
 

@@ -2,8 +2,8 @@
 
 #include "app/services/ServiceAuth.h"
 #include "platform/ErrorTracker.h"
-#include "support/di/ServiceRegistry.h"
 #include "platform/rest/RequestTexts.h"
+#include "support/di/ServiceRegistry.h"
 #include "support/tools/ErrorDescription.h"
 #include "support/ui/AlertPresenter.h"
 

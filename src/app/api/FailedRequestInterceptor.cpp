@@ -1,8 +1,8 @@
 #include "app/api/FailedRequestInterceptor.h"
 
 #include "platform/ErrorTracker.h"
-#include "support/di/ServiceRegistry.h"
 #include "platform/rest/CredentialMask.h"
+#include "support/di/ServiceRegistry.h"
 
 namespace gs {
 
@@ -26,7 +26,8 @@ std::optional<QString> attachedBody(const HttpData& data, FailedRequestIntercept
 }
 
 std::optional<Json> bodyObject(const HttpData& data) {
-    if (const auto* json = std::get_if<Json>(&data)) return json->is_object() ? std::optional<Json>(*json) : std::nullopt;
+    if (const auto* json = std::get_if<Json>(&data))
+        return json->is_object() ? std::optional<Json>(*json) : std::nullopt;
     if (const auto* text = std::get_if<QString>(&data)) {
         try {
             Json parsed = parseJson(text->toUtf8());
@@ -47,8 +48,10 @@ std::optional<QString> textMember(const Json& object, const char* key) {
 
 void FailedRequestInterceptor::onError(const HttpError& error) const {
     auto tracker = service<ErrorTracker>();
-    if (!error.response()) tracker->captureException(std::make_exception_ptr(error));
-    else tracker->captureEvent(eventFor(error));
+    if (!error.response())
+        tracker->captureException(std::make_exception_ptr(error));
+    else
+        tracker->captureEvent(eventFor(error));
 }
 
 ErrorEvent FailedRequestInterceptor::eventFor(const HttpError& error) const {
@@ -85,7 +88,8 @@ ErrorEvent FailedRequestInterceptor::eventFor(const HttpError& error) const {
 
     event.transaction = request.path;
     if (auto object = bodyObject(response.data)) {
-        if (auto detail = textMember(*object, "detail")) event.tags.emplace_back(QStringLiteral("error_message"), *detail);
+        if (auto detail = textMember(*object, "detail"))
+            event.tags.emplace_back(QStringLiteral("error_message"), *detail);
         auto code = textMember(*object, "code");
         if (!code) code = textMember(*object, "error_code");
         if (code) event.tags.emplace_back(QStringLiteral("error_code"), *code);

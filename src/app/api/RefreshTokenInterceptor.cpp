@@ -14,7 +14,8 @@ namespace {
 const QString kAuthorization = QStringLiteral("Authorization");
 
 void debug(const QString& text, const std::optional<QString>& error = std::nullopt) {
-    if (Logger* logger = sharedLogger()) logger->log(LogLevel::Debug, QStringLiteral("[RefreshTokenInterceptor] ") + text, error);
+    if (Logger* logger = sharedLogger())
+        logger->log(LogLevel::Debug, QStringLiteral("[RefreshTokenInterceptor] ") + text, error);
 }
 
 std::optional<QString> currentBearer() {
@@ -65,8 +66,10 @@ QCoro::Task<std::optional<HttpResponse>> RefreshTokenInterceptor::onError(HttpEr
     }
     debug(QStringLiteral("Failed refresh token ") + url);
     const auto* httpFailure = errorAs<HttpError>(renewalFailure);
-    if (httpFailure && !httpFailure->response()) m_failedRequest.onError(error);
-    else service<ErrorTracker>()->captureException(renewalFailure);
+    if (httpFailure && !httpFailure->response())
+        m_failedRequest.onError(error);
+    else
+        service<ErrorTracker>()->captureException(renewalFailure);
     co_return std::nullopt;
 }
 

@@ -23,7 +23,8 @@ QString TerminalsRestClient::componentPath(const QString& terminalId, const QStr
            QStringLiteral("/components/") + ApiClientSetup::pathSegment(componentKey);
 }
 
-QCoro::Task<ConnectResponse> TerminalsRestClient::sendConnect(QString componentKey, ConnectData data, QString terminalId) {
+QCoro::Task<ConnectResponse> TerminalsRestClient::sendConnect(QString componentKey, ConnectData data,
+                                                              QString terminalId) {
     HttpRequestOptions options;
     options.method = "PUT";
     options.baseUrl = m_baseUrl;
@@ -35,12 +36,14 @@ QCoro::Task<ConnectResponse> TerminalsRestClient::sendConnect(QString componentK
 }
 
 QCoro::Task<TaskResponse> TerminalsRestClient::sendTask(QString componentKey, TaskData data, std::optional<bool> sync,
-                                                       QString terminalId) {
+                                                        QString terminalId) {
     HttpRequestOptions options;
     options.method = "POST";
     options.baseUrl = m_baseUrl;
     options.path = componentPath(terminalId, componentKey) + QStringLiteral("/tasks");
-    if (sync) options.queryParameters.emplace_back(QStringLiteral("sync"), *sync ? QStringLiteral("true") : QStringLiteral("false"));
+    if (sync)
+        options.queryParameters.emplace_back(QStringLiteral("sync"),
+                                             *sync ? QStringLiteral("true") : QStringLiteral("false"));
     options.setHeader(QStringLiteral("content-type"), QStringLiteral("application/json"));
     options.data = data.toJson();
     const HttpResponse response = co_await m_client->fetch(std::move(options));

@@ -18,7 +18,8 @@ public:
 
     QCoro::Task<ConnectResponse> sendConnect(QString componentKey, ConnectData data, QString terminalId);
     // sync: the query parameter "sync", left out when none.
-    QCoro::Task<TaskResponse> sendTask(QString componentKey, TaskData data, std::optional<bool> sync, QString terminalId);
+    QCoro::Task<TaskResponse> sendTask(QString componentKey, TaskData data, std::optional<bool> sync,
+                                       QString terminalId);
 
 private:
     QString componentPath(const QString& terminalId, const QString& componentKey) const;

@@ -27,13 +27,10 @@ Json AppContext::toJson() const {
     json["greetingPromoImages"] = greetingPromoImages;
     putOpt(json, "currentIikoScreen", currentIikoScreen);
     putOpt(json, "orderOpened", orderOpened);
-    if (order)
-        json["order"] = order->toJson();
+    if (order) json["order"] = order->toJson();
     return json;
 }
 
-bool AppContext::isPaymentScreen() const {
-    return currentIikoScreen == QLatin1String("OrderPayScreen");
-}
+bool AppContext::isPaymentScreen() const { return currentIikoScreen == QLatin1String("OrderPayScreen"); }
 
 } // namespace gs

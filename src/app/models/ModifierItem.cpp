@@ -22,8 +22,7 @@ Json ModifierItem::toJson() const {
 
 Decimal getTotalPrice(const QList<ModifierItem>& modifiers) {
     Decimal total;
-    for (const ModifierItem& m : modifiers)
-        total = total + m.cost;
+    for (const ModifierItem& m : modifiers) total = total + m.cost;
     return total;
 }
 

@@ -21,21 +21,17 @@ Json Order::toJson() const {
     Json json{{"orderItems", toJsonArray(orderItems)}, {"id", id}};
     putOpt(json, "number", number);
     json["loyalty"] = loyalty.toJson();
-    if (client)
-        json["client"] = client->toJson();
+    if (client) json["client"] = client->toJson();
     json["discountAmount"] = DecimalConverter::toJson(discountAmount);
     json["status"] = status;
     return json;
 }
 
-bool Order::isPayed() const {
-    return status == QLatin1String("Closed");
-}
+bool Order::isPayed() const { return status == QLatin1String("Closed"); }
 
 Decimal Order::getTotalPrice() const {
     Decimal total;
-    for (const OrderItem& item : orderItems)
-        total = total + item.getTotalPrice();
+    for (const OrderItem& item : orderItems) total = total + item.getTotalPrice();
     return total;
 }
 

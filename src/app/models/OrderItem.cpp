@@ -15,16 +15,14 @@ OrderItem OrderItem::fromJson(const Json& json) {
 
 Json OrderItem::toJson() const {
     Json json{{"itemType", itemType}, {"primary", primary.toJson()}};
-    if (secondary)
-        json["secondary"] = secondary->toJson();
+    if (secondary) json["secondary"] = secondary->toJson();
     json["modifiers"] = toJsonArray(modifiers);
     return json;
 }
 
 Decimal OrderItem::getTotalPrice() const {
     Decimal total = primary.getTotalPrice() + gs::getTotalPrice(modifiers);
-    if (secondary)
-        total = total + secondary->getTotalPrice();
+    if (secondary) total = total + secondary->getTotalPrice();
     return total;
 }
 

@@ -23,13 +23,10 @@ Json ProductItem::toJson() const {
                 {"modifiers", toJsonArray(modifiers)}};
 }
 
-Decimal ProductItem::getTotalPrice() const {
-    return cost + gs::getTotalPrice(modifiers);
-}
+Decimal ProductItem::getTotalPrice() const { return cost + gs::getTotalPrice(modifiers); }
 
 bool ProductItem::isEmpty() const {
-    return name.isEmpty() && modifiers.isEmpty() && (quantity.isZero() || quantity == Decimal(1)) &&
-           price.isZero();
+    return name.isEmpty() && modifiers.isEmpty() && (quantity.isZero() || quantity == Decimal(1)) && price.isZero();
 }
 
 } // namespace gs

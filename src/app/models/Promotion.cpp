@@ -12,8 +12,6 @@ Promotion Promotion::fromJson(const Json& json) {
     return p;
 }
 
-Json Promotion::toJson() const {
-    return Json{{"name", name}, {"tags", tags}, {"imageUrl", imageUrl}};
-}
+Json Promotion::toJson() const { return Json{{"name", name}, {"tags", tags}, {"imageUrl", imageUrl}}; }
 
 } // namespace gs

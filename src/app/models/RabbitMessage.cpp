@@ -32,7 +32,8 @@ CreateTaskData CreateTaskData::fromJson(const Json& json) {
     t.payload = reqModel<AppContext>(json, "payload");
     if (const auto created = optText(json, "created_at")) {
         t.createdAt = parseIsoDateTime(*created);
-        if (!t.createdAt) throw JsonError("created_at", "not an ISO 8601 date-time: \"" + created->toStdString() + "\"");
+        if (!t.createdAt)
+            throw JsonError("created_at", "not an ISO 8601 date-time: \"" + created->toStdString() + "\"");
     }
     return t;
 }
@@ -54,9 +55,12 @@ RabbitMessage RabbitMessage::fromJson(const Json& json) {
     m.method = reqText(json, "method");
     const Json& data = reqMember(json, "data");
     if (!data.is_object()) throw wrongType("data", "an object", data);
-    if (m.isConfigUpdate()) m.data = reqModel<UpdateConfigData>(json, "data");
-    else if (m.method == QLatin1String("create_task")) m.data = reqModel<CreateTaskData>(json, "data");
-    else m.data = data;
+    if (m.isConfigUpdate())
+        m.data = reqModel<UpdateConfigData>(json, "data");
+    else if (m.method == QLatin1String("create_task"))
+        m.data = reqModel<CreateTaskData>(json, "data");
+    else
+        m.data = data;
     return m;
 }
 
@@ -64,8 +68,10 @@ Json RabbitMessage::toJson() const {
     Json json{{"method", method}};
     std::visit(
         [&json](const auto& d) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(d)>, Json>) json["data"] = d;
-            else json["data"] = d.toJson();
+            if constexpr (std::is_same_v<std::decay_t<decltype(d)>, Json>)
+                json["data"] = d;
+            else
+                json["data"] = d.toJson();
         },
         data);
     return json;

@@ -76,8 +76,7 @@ void AmqpService::onClientConnectedAndChannelCreated(std::shared_ptr<AmqpChannel
     if (generation != m_generation) return;
     m_channel = std::move(channel);
     qCDebug(amqpLog).noquote() << QStringLiteral("\x1b[32m AMQP client Connected channel[") +
-                                      identityHash(m_channel.get()) + "] session[" + QString::number(generation) +
-                                      "]";
+                                      identityHash(m_channel.get()) + "] session[" + QString::number(generation) + "]";
     if (m_onConnected) m_onConnected();
 }
 

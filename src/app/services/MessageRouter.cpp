@@ -111,11 +111,9 @@ void MessageRouter::applyContext(const CreateTaskData& task, const QString& mess
     const auto& order = context.order;
     logI(QStringLiteral("Применяем app context createdAt[") + timeOrNull(created) +
          QStringLiteral("] currentIikoScreen[") + textOrNull(context.currentIikoScreen) +
-         QStringLiteral("] orderOpened[") +
-         boolOrNull(context.orderOpened) +
-         QStringLiteral("] orderId[") + (order ? order->id : QStringLiteral("null")) +
-         QStringLiteral("] orderNumber[") + (order ? textOrNull(order->number) : QStringLiteral("null")) +
-         QLatin1Char(']'));
+         QStringLiteral("] orderOpened[") + boolOrNull(context.orderOpened) + QStringLiteral("] orderId[") +
+         (order ? order->id : QStringLiteral("null")) + QStringLiteral("] orderNumber[") +
+         (order ? textOrNull(order->number) : QStringLiteral("null")) + QLatin1Char(']'));
     service<ServiceAppContext>()->setContext(context);
     health->markContextUpdated(created);
 }

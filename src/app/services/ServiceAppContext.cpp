@@ -10,33 +10,26 @@ void ServiceAppContext::setContext(AppContext context) {
     service<ToolsEventBus>()->post(EventAppContextChanged{});
 }
 
-void ServiceAppContext::clear() {
-    m_context.reset();
-}
+void ServiceAppContext::clear() { m_context.reset(); }
 
 QList<Promotion> ServiceAppContext::getPromotions() const {
     QList<Promotion> promotions;
-    if (!m_context || !m_context->order)
-        return promotions;
+    if (!m_context || !m_context->order) return promotions;
     for (const Promotion& p : m_context->order->loyalty.promotions)
-        if (!m_failedImageUrls.contains(p.imageUrl))
-            promotions.push_back(p);
+        if (!m_failedImageUrls.contains(p.imageUrl)) promotions.push_back(p);
     return promotions;
 }
 
 QStringList ServiceAppContext::getGreetingPromoImages() const {
     QStringList images;
-    if (!m_context)
-        return images;
+    if (!m_context) return images;
     for (const QString& url : m_context->greetingPromoImages)
-        if (!m_failedImageUrls.contains(url))
-            images.push_back(url);
+        if (!m_failedImageUrls.contains(url)) images.push_back(url);
     return images;
 }
 
 bool ServiceAppContext::addFailedImageUrl(const QString& url) {
-    if (m_failedImageUrls.contains(url))
-        return false;
+    if (m_failedImageUrls.contains(url)) return false;
     m_failedImageUrls.push_back(url);
     return true;
 }

@@ -4,10 +4,10 @@
 #include "app/api/Request.h"
 #include "app/services/ServicePayloads.h"
 #include "config/Config.h"
-#include "support/di/ServiceRegistry.h"
-#include "support/logger/Log.h"
 #include "platform/rest/ApiUnknownError.h"
 #include "platform/rest/CredentialMask.h"
+#include "support/di/ServiceRegistry.h"
+#include "support/logger/Log.h"
 #include "support/storage/StorageKeys.h"
 #include "support/storage/ToolsStorage.h"
 
@@ -32,9 +32,9 @@ bool ServiceAuth::isContainsToken() const {
 
 QCoro::Task<AuthData> ServiceAuth::getNewToken(bool withProgress) {
     auto config = service<Config>();
-    Request<AuthData> request(service<AuthRestClient>()->getToken(config->authPassword(), config->authRealm(),
-                                                                   config->authUsername()),
-                              RequestOptions{false, false});
+    Request<AuthData> request(
+        service<AuthRestClient>()->getToken(config->authPassword(), config->authRealm(), config->authUsername()),
+        RequestOptions{false, false});
     std::optional<AuthData> result;
     std::exception_ptr failure;
     request.onResponse([this, &result](const AuthData& data) {
@@ -42,10 +42,14 @@ QCoro::Task<AuthData> ServiceAuth::getNewToken(bool withProgress) {
         result = data;
     });
     request.onFinishWithError([&failure](const ResponseDetails<AuthData>& outcome) {
-        if (outcome.apiError) failure = std::make_exception_ptr(*outcome.apiError);
-        else if (outcome.networkError) failure = outcome.networkError;
-        else if (outcome.otherError) failure = outcome.otherError;
-        else failure = std::make_exception_ptr(ApiUnknownError(QStringLiteral("Failed auth.getToken")));
+        if (outcome.apiError)
+            failure = std::make_exception_ptr(*outcome.apiError);
+        else if (outcome.networkError)
+            failure = outcome.networkError;
+        else if (outcome.otherError)
+            failure = outcome.otherError;
+        else
+            failure = std::make_exception_ptr(ApiUnknownError(QStringLiteral("Failed auth.getToken")));
     });
     if (withProgress) request.withProgressDialog();
 
@@ -56,11 +60,14 @@ QCoro::Task<AuthData> ServiceAuth::getNewToken(bool withProgress) {
 }
 
 void ServiceAuth::setAuthData(const std::optional<AuthData>& data) {
-    logI(QStringLiteral("Вызван ") + (data ? toQString(CredentialMask::json(data->toJson()).dump()) : QStringLiteral("null")));
+    logI(QStringLiteral("Вызван ") +
+         (data ? toQString(CredentialMask::json(data->toJson()).dump()) : QStringLiteral("null")));
     m_authData = data;
     auto storage = service<ToolsStorage>();
-    if (data) storage->putString(QString::fromLatin1(StorageKeys::authData), toQString(data->toJson().dump()));
-    else storage->remove(QString::fromLatin1(StorageKeys::authData));
+    if (data)
+        storage->putString(QString::fromLatin1(StorageKeys::authData), toQString(data->toJson().dump()));
+    else
+        storage->remove(QString::fromLatin1(StorageKeys::authData));
 }
 
 void ServiceAuth::clearApp() {

@@ -16,9 +16,7 @@ constexpr std::chrono::minutes kSummaryPeriod{30};
 
 QString errorText(const std::exception& error) { return QString::fromUtf8(error.what()); }
 
-QString part(const QString& label, const QString& value) {
-    return label + QLatin1Char('[') + value + QLatin1Char(']');
-}
+QString part(const QString& label, const QString& value) { return label + QLatin1Char('[') + value + QLatin1Char(']'); }
 
 QString part(const QString& label, qint64 value) { return part(label, QString::number(value)); }
 
@@ -94,8 +92,7 @@ void ServiceConnectionHealth::markRabbitMessageReceived() { ++m_rabbitMessages; 
 
 void ServiceConnectionHealth::markRabbitDecodeError(const std::exception& error) {
     ++m_rabbitDecodeErrors;
-    logE(QStringLiteral("Мониторинг подключения: ошибка декодирования Rabbit [") + errorText(error) +
-         QLatin1Char(']'));
+    logE(QStringLiteral("Мониторинг подключения: ошибка декодирования Rabbit [") + errorText(error) + QLatin1Char(']'));
 }
 
 void ServiceConnectionHealth::markRabbitIgnored(const QString& reason) { increment(m_ignoredByReason, reason); }

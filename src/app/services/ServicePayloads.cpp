@@ -24,8 +24,10 @@ void ServicePayloads::setData(const std::optional<RootPayload>& payload) {
     logI(QStringLiteral("Вызван ") + json);
     m_payload = payload;
     auto storage = service<ToolsStorage>();
-    if (payload) storage->putString(QString::fromLatin1(StorageKeys::payload), json);
-    else storage->remove(QString::fromLatin1(StorageKeys::payload));
+    if (payload)
+        storage->putString(QString::fromLatin1(StorageKeys::payload), json);
+    else
+        storage->remove(QString::fromLatin1(StorageKeys::payload));
 }
 
 } // namespace gs

@@ -129,7 +129,8 @@ QCoro::Task<void> ServiceRabbit::onConnected() {
     service<ServiceConnectionHealth>()->markRabbitConnected();
     m_isConnected = true;
 
-    const QString queue = service<ServiceTerminals>()->terminalId() + QLatin1Char('-') + service<Config>()->componentKey();
+    const QString queue =
+        service<ServiceTerminals>()->terminalId() + QLatin1Char('-') + service<Config>()->componentKey();
     if (!channel) {
         logI(QStringLiteral("Missing channel, создаём новый"));
         channel = co_await client->openChannel();

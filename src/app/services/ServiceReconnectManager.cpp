@@ -99,7 +99,8 @@ QCoro::Task<void> ServiceReconnectManager::runSteps(QString reason) {
     co_await std::move(stop);
     auto connect = runStep(sendConnectStep, reason, QStringLiteral("sendConnect"));
     co_await std::move(connect);
-    auto subscribe = runStep([reason] { return subscribeStep(reason); }, reason, QStringLiteral("guest_screen_subscribe"));
+    auto subscribe =
+        runStep([reason] { return subscribeStep(reason); }, reason, QStringLiteral("guest_screen_subscribe"));
     co_await std::move(subscribe);
 }
 

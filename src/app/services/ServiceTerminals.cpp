@@ -10,12 +10,12 @@
 #include "app/services/ServiceRabbit.h"
 #include "app/services/ServiceReconnectManager.h"
 #include "config/Config.h"
+#include "platform/rest/ApiUnknownError.h"
+#include "platform/rest/CredentialMask.h"
 #include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
 #include "support/logger/LogText.h"
-#include "platform/rest/ApiUnknownError.h"
-#include "platform/rest/CredentialMask.h"
 #include "support/storage/StorageKeys.h"
 #include "support/storage/ToolsStorage.h"
 #include "support/time/Clock.h"
@@ -37,16 +37,14 @@ QString isoOrNull(const std::optional<QDateTime>& value) {
 }
 
 // The outcome's error in the order callers expect: API, network, other, else a fixed unknown error.
-template <typename Details>
-[[noreturn]] void throwOutcome(const Details& outcome) {
+template <typename Details> [[noreturn]] void throwOutcome(const Details& outcome) {
     if (outcome.apiError) throw *outcome.apiError;
     if (outcome.networkError) std::rethrow_exception(outcome.networkError);
     if (outcome.otherError) std::rethrow_exception(outcome.otherError);
     throw ApiUnknownError(QStringLiteral("Failed terminals connect"));
 }
 
-template <typename Details>
-QString outcomeText(const Details& outcome) {
+template <typename Details> QString outcomeText(const Details& outcome) {
     if (outcome.apiError) return outcome.apiError->toString();
     if (outcome.networkError) return UnhandledErrors::describe(outcome.networkError);
     if (outcome.otherError) return UnhandledErrors::describe(outcome.otherError);
@@ -65,8 +63,8 @@ void ServiceTerminals::init() {
 }
 
 void ServiceTerminals::setData(const std::optional<ConnectResponse>& response) {
-    const QString json = response ? QString::fromStdString(CredentialMask::json(response->toJson()).dump())
-                                  : QStringLiteral("null");
+    const QString json =
+        response ? QString::fromStdString(CredentialMask::json(response->toJson()).dump()) : QStringLiteral("null");
     logI(QStringLiteral("Вызван ") + json);
     m_connectData = response;
 }
@@ -156,12 +154,14 @@ QCoro::Task<std::optional<TaskResponse>> ServiceTerminals::sendSubscribe(bool is
          QString::number(response.status) + QStringLiteral("] elapsedMs[") + elapsed + QLatin1Char(']'));
 
     if (response.status != kDoneStatus) {
-        const QString result = response.result ? QString::fromStdString(response.result->dump()) : QStringLiteral("null");
+        const QString result =
+            response.result ? QString::fromStdString(response.result->dump()) : QStringLiteral("null");
         logE(QStringLiteral("sendSubscribe[") + source + QStringLiteral("] завершился неуспешно по статусу status[") +
              QString::number(response.status) + QStringLiteral("] result[") + result + QLatin1Char(']'));
-        health->markSubscribeError(std::runtime_error(("status[" + QString::number(response.status) + "] result[" +
-                                                        result + "]").toStdString()),
-                                   source);
+        health->markSubscribeError(
+            std::runtime_error(
+                ("status[" + QString::number(response.status) + "] result[" + result + "]").toStdString()),
+            source);
         throw FailedSubscribeError(extractTaskErrorMessage(response.result));
     }
 
@@ -176,8 +176,7 @@ QCoro::Task<std::optional<TaskResponse>> ServiceTerminals::sendSubscribe(bool is
         logI(QStringLiteral("sendSubscribe[") + source + QStringLiteral("] контекст применен terminalIdКонтекста[") +
              textOrNull(context.terminalId) + QStringLiteral("] currentIikoScreen[") +
              textOrNull(context.currentIikoScreen) + QStringLiteral("] orderOpened[") +
-             boolOrNull(context.orderOpened) +
-             QLatin1Char(']'));
+             boolOrNull(context.orderOpened) + QLatin1Char(']'));
     }
     co_return response;
 }
@@ -291,7 +290,8 @@ QCoro::Task<void> ServiceTerminals::showSubscriptionErrorPopup(std::exception_pt
     m_isSubscriptionPopupShown = true;
     std::exception_ptr failure;
     try {
-        auto shown = alerts->errorRetry(UnhandledErrors::describe(error), [this] { startDetached(onSubscriptionTimerFire()); });
+        auto shown =
+            alerts->errorRetry(UnhandledErrors::describe(error), [this] { startDetached(onSubscriptionTimerFire()); });
         co_await std::move(shown);
     } catch (...) {
         failure = std::current_exception();

@@ -6,12 +6,9 @@ namespace gs {
 
 Decimal ToolsMapperDecimal::roundByRule(const Decimal& value, RoundingRule rule) const {
     switch (rule) {
-    case RoundingRule::none:
-        return value;
-    case RoundingRule::down:
-        return value.floor();
-    case RoundingRule::up:
-        return value.ceil();
+    case RoundingRule::none: return value;
+    case RoundingRule::down: return value.floor();
+    case RoundingRule::up: return value.ceil();
     }
     return value;
 }

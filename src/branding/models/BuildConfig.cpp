@@ -6,11 +6,9 @@ namespace gs {
 
 std::optional<QString> BuildConfig::getTranslate(const QString& key) const {
     const auto it = textsModel.find(key.toStdString());
-    if (it == textsModel.end())
-        return std::nullopt;
+    if (it == textsModel.end()) return std::nullopt;
     try {
-        if (it->is_object())
-            return readMember<QString>(*it, "ru");
+        if (it->is_object()) return readMember<QString>(*it, "ru");
         return JsonCodec<QString>::read(*it);
     } catch (const JsonError& e) {
         throw e.under("texts_model." + key.toStdString());

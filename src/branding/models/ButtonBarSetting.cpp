@@ -6,8 +6,7 @@ ButtonBarSetting ButtonBarSetting::fromJson(const Json& json) {
     requireObject(json, "button bar setting");
     ButtonBarSetting setting;
     setting.link = textOr(json, "link", {});
-    if (const Json* labels = optMember(json, "labels"))
-        setting.labels = *labels;
+    if (const Json* labels = optMember(json, "labels")) setting.labels = *labels;
     return setting;
 }
 

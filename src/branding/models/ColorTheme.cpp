@@ -3,15 +3,11 @@
 namespace gs {
 
 std::optional<ColorTheme> colorThemeFromJson(const Json& value) {
-    if (value == "light")
-        return ColorTheme::light;
-    if (value == "dark")
-        return ColorTheme::dark;
+    if (value == "light") return ColorTheme::light;
+    if (value == "dark") return ColorTheme::dark;
     return std::nullopt;
 }
 
-Json colorThemeToJson(ColorTheme theme) {
-    return theme == ColorTheme::light ? "light" : "dark";
-}
+Json colorThemeToJson(ColorTheme theme) { return theme == ColorTheme::light ? "light" : "dark"; }
 
 } // namespace gs

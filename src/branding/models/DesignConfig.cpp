@@ -110,40 +110,32 @@ const std::vector<Field>& fields() {
 
 } // namespace
 
-bool DesignConfig::isDefaultUpperCase() const {
-    return caps ? asBool(*caps).value_or(true) : true;
-}
+bool DesignConfig::isDefaultUpperCase() const { return caps ? asBool(*caps).value_or(true) : true; }
 
 ProductImageShape DesignConfig::getProductImageShape() const {
-    return product_image_shape == QLatin1String("rectangle") ? ProductImageShape::rectangle
-                                                             : ProductImageShape::square;
+    return product_image_shape == QLatin1String("rectangle") ? ProductImageShape::rectangle : ProductImageShape::square;
 }
 
 DesignConfig DesignConfig::copyWith(std::optional<DesignConfigBasicOptional> basic,
                                     std::optional<DesignConfigClassicOptional> classic,
                                     std::optional<DesignConfigModernOptional> modern) const {
     DesignConfig copy = *this;
-    if (basic)
-        copy.design_config_basic = std::move(basic);
-    if (classic)
-        copy.design_config_classic = std::move(classic);
-    if (modern)
-        copy.design_config_modern = std::move(modern);
+    if (basic) copy.design_config_basic = std::move(basic);
+    if (classic) copy.design_config_classic = std::move(classic);
+    if (modern) copy.design_config_modern = std::move(modern);
     return copy;
 }
 
 DesignConfig DesignConfig::fromJson(const Json& json) {
     requireObject(json, "design config");
     DesignConfig config;
-    for (const Field& f : fields())
-        f.read(config, json);
+    for (const Field& f : fields()) f.read(config, json);
     return config;
 }
 
 Json DesignConfig::toJson() const {
     Json json = Json::object();
-    for (const Field& f : fields())
-        f.write(*this, json);
+    for (const Field& f : fields()) f.write(*this, json);
     return json;
 }
 

@@ -2,9 +2,7 @@
 
 namespace gs {
 
-DesignConfigBasic::DesignConfigBasic() {
-    schema().fillDefaults(*this);
-}
+DesignConfigBasic::DesignConfigBasic() { schema().fillDefaults(*this); }
 
 const DesignTypeSchema<DesignConfigBasicOptional, DesignConfigBasic>& DesignConfigBasic::schema() {
     using O = DesignConfigBasicOptional;
@@ -35,16 +33,12 @@ const DesignTypeSchema<DesignConfigBasicOptional, DesignConfigBasic>& DesignConf
             {"basic_2", &O::colorBasicD8D8D8, &F::colorBasicD8D8D8, 0xFFD8D8D8, 0xFFD8D8D8, 0xFF646464},
             {"basic_3", &O::color101010, &F::color101010, 0xFF101010, 0xFF101010, 0xFFF8F8F8},
             {"dark_1", &O::colorDark606060, &F::colorDark606060, 0xFF606060, 0xFF606060, 0xFF606060},
-            {"superdark", &O::colorSuperDark383838, &F::colorSuperDark383838, 0xFF383838, 0xFF383838,
-             0xFF383838},
+            {"superdark", &O::colorSuperDark383838, &F::colorSuperDark383838, 0xFF383838, 0xFF383838, 0xFF383838},
             {"light", &O::colorLight202020, &F::colorLight202020, 0xFF202020, 0xFF202020, 0xFFD8D8D8},
             {"general", &O::colorGeneralFF1E1E, &F::colorGeneralFF1E1E, 0xFFFF1E1E, 0xFFFF1E1E, 0xFFFF4040},
-            {"general_v2", &O::colorGeneral008D42, &F::colorGeneral008D42, 0xFF008D42, 0xFF008D42,
-             0xFF008D42},
-            {"secondary", &O::colorSecondaryFEC001, &F::colorSecondaryFEC001, 0xFFFEC001, 0xFFFEC001,
-             0xFFD4A000},
-            {"secondary_v2", &O::colorSecondaryFE9901, &F::colorSecondaryFE9901, 0xFFFE9901, 0xFFFE9901,
-             0xFFFE9901},
+            {"general_v2", &O::colorGeneral008D42, &F::colorGeneral008D42, 0xFF008D42, 0xFF008D42, 0xFF008D42},
+            {"secondary", &O::colorSecondaryFEC001, &F::colorSecondaryFEC001, 0xFFFEC001, 0xFFFEC001, 0xFFD4A000},
+            {"secondary_v2", &O::colorSecondaryFE9901, &F::colorSecondaryFE9901, 0xFFFE9901, 0xFFFE9901, 0xFFFE9901},
             {"green", &O::colorGreen43AF00, &F::colorGreen43AF00, 0xFF43AF00, 0xFF43AF00, 0xFF43AF00},
             {"error", &O::colorErrorFF1E1E, &F::colorErrorFF1E1E, 0xFFFF1E1E, 0xFFFF1E1E, 0xFFFF1E1E},
             {"success", &O::colorSuccess42AF00, &F::colorSuccess42AF00, 0xFF42AF00, 0xFF42AF00, 0xFF43AF00},

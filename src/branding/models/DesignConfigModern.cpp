@@ -2,9 +2,7 @@
 
 namespace gs {
 
-DesignConfigModern::DesignConfigModern() {
-    schema().fillDefaults(*this);
-}
+DesignConfigModern::DesignConfigModern() { schema().fillDefaults(*this); }
 
 const DesignTypeSchema<DesignConfigModernOptional, DesignConfigModern>& DesignConfigModern::schema() {
     using O = DesignConfigModernOptional;
@@ -32,10 +30,8 @@ const DesignTypeSchema<DesignConfigModernOptional, DesignConfigModern>& DesignCo
             {"basic_3", &O::colorBasic202020, &F::colorBasic202020, 0xFF202020, 0xFF202020, 0xFFF0F0F0},
             {"plain_1", &O::colorPlain000000, &F::colorPlain000000, 0xFF000000, 0xFF000000, 0xFFFFFFFF},
             {"general", &O::colorGeneralFF6060, &F::colorGeneralFF6060, 0xFFFF6060, 0xFFFF6060, 0xFF490606},
-            {"secondary", &O::colorSecondaryFFDC60, &F::colorSecondaryFFDC60, 0xFFFFDC60, 0xFFFFDC60,
-             0xFFCB552A},
-            {"tertiary", &O::colorTertiaryFFEEB1, &F::colorTertiaryFFEEB1, 0xFFFFEEB1, 0xFFFFEEB1,
-             0xFFFFEEB1},
+            {"secondary", &O::colorSecondaryFFDC60, &F::colorSecondaryFFDC60, 0xFFFFDC60, 0xFFFFDC60, 0xFFCB552A},
+            {"tertiary", &O::colorTertiaryFFEEB1, &F::colorTertiaryFFEEB1, 0xFFFFEEB1, 0xFFFFEEB1, 0xFFFFEEB1},
             {"dark_1", &O::colorDark583030, &F::colorDark583030, 0xFF583030, 0xFF583030, 0xFFA34522},
             {"green", &O::colorGreen00740C, &F::colorGreen00740C, 0xFF00740C, 0xFF00740C, 0xFF00740C},
             {"error", &O::colorError7F0000, &F::colorError7F0000, 0xFF7F0000, 0xFF7F0000, 0xFFFF4343},

@@ -17,15 +17,13 @@ DesignConfigQuestionnaire DesignConfigQuestionnaire::fromJson(const Json& json) 
     requireObject(json, "questionnaire");
     DesignConfigQuestionnaire questionnaire;
     for (const auto& [key, member] : kMembers)
-        if (const Json* value = optMember(json, key))
-            questionnaire.*member = *value;
+        if (const Json* value = optMember(json, key)) questionnaire.*member = *value;
     return questionnaire;
 }
 
 Json DesignConfigQuestionnaire::toJson() const {
     Json json = Json::object();
-    for (const auto& [key, member] : kMembers)
-        putOpt(json, key, this->*member);
+    for (const auto& [key, member] : kMembers) putOpt(json, key, this->*member);
     return json;
 }
 

@@ -12,9 +12,8 @@ FirebaseConfig FirebaseConfig::fromJson(const Json& json) {
 }
 
 Json FirebaseConfig::toJson() const {
-    return Json{{"android_package_name", android_package_name},
-                {"ios_app_id", ios_app_id},
-                {"ios_bundle_id", ios_bundle_id}};
+    return Json{
+        {"android_package_name", android_package_name}, {"ios_app_id", ios_app_id}, {"ios_bundle_id", ios_bundle_id}};
 }
 
 } // namespace gs

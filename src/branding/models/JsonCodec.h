@@ -28,8 +28,7 @@ template <typename T> struct JsonCodec {
 
 template <> struct JsonCodec<QString> {
     static std::optional<QString> read(const Json& v) {
-        if (!v.is_string())
-            throw JsonError({}, "expected a text, got " + jsonTypeName(v) + " " + v.dump());
+        if (!v.is_string()) throw JsonError({}, "expected a text, got " + jsonTypeName(v) + " " + v.dump());
         return QString::fromStdString(v.get<std::string>());
     }
     static Json write(const QString& v) { return v; }
@@ -59,8 +58,7 @@ template <> struct JsonCodec<ColorTheme> {
 // A text style that may be null inside a map of styles.
 template <> struct JsonCodec<std::optional<TextStyle>> {
     static std::optional<std::optional<TextStyle>> read(const Json& v) {
-        if (v.is_null())
-            return std::optional<TextStyle>();
+        if (v.is_null()) return std::optional<TextStyle>();
         return std::optional<TextStyle>(TextStyle::fromJson(v));
     }
     static Json write(const std::optional<TextStyle>& v) { return v ? v->toJson() : Json(nullptr); }
@@ -68,8 +66,7 @@ template <> struct JsonCodec<std::optional<TextStyle>> {
 
 template <> struct JsonCodec<QStringList> {
     static std::optional<QStringList> read(const Json& v) {
-        if (!v.is_array())
-            throw JsonError({}, "expected an array, got " + jsonTypeName(v));
+        if (!v.is_array()) throw JsonError({}, "expected an array, got " + jsonTypeName(v));
         QStringList list;
         for (size_t i = 0; i < v.size(); ++i) {
             try {
@@ -82,21 +79,18 @@ template <> struct JsonCodec<QStringList> {
     }
     static Json write(const QStringList& v) {
         Json array = Json::array();
-        for (const QString& s : v)
-            array.push_back(s);
+        for (const QString& s : v) array.push_back(s);
         return array;
     }
 };
 
 template <typename T> struct JsonCodec<std::vector<T>> {
     static std::optional<std::vector<T>> read(const Json& v) {
-        if (!v.is_array())
-            throw JsonError({}, "expected an array, got " + jsonTypeName(v));
+        if (!v.is_array()) throw JsonError({}, "expected an array, got " + jsonTypeName(v));
         std::vector<T> list;
         for (size_t i = 0; i < v.size(); ++i) {
             try {
-                if (auto item = JsonCodec<T>::read(v[i]))
-                    list.push_back(std::move(*item));
+                if (auto item = JsonCodec<T>::read(v[i])) list.push_back(std::move(*item));
             } catch (const JsonError& e) {
                 throw e.under(std::to_string(i));
             }
@@ -105,8 +99,7 @@ template <typename T> struct JsonCodec<std::vector<T>> {
     }
     static Json write(const std::vector<T>& v) {
         Json array = Json::array();
-        for (const T& item : v)
-            array.push_back(JsonCodec<T>::write(item));
+        for (const T& item : v) array.push_back(JsonCodec<T>::write(item));
         return array;
     }
 };
@@ -127,8 +120,7 @@ template <typename V> struct JsonCodec<Keyed<V>> {
     }
     static Json write(const Keyed<V>& v) {
         Json object = Json::object();
-        for (const auto& [key, value] : v)
-            object[key.toStdString()] = JsonCodec<V>::write(value);
+        for (const auto& [key, value] : v) object[key.toStdString()] = JsonCodec<V>::write(value);
         return object;
     }
 };
@@ -136,8 +128,7 @@ template <typename V> struct JsonCodec<Keyed<V>> {
 // An optional member: absent or null is none; errors name the key.
 template <typename T> std::optional<T> readMember(const Json& object, const char* key) {
     const Json* member = optMember(object, key);
-    if (!member)
-        return std::nullopt;
+    if (!member) return std::nullopt;
     try {
         return JsonCodec<T>::read(*member);
     } catch (const JsonError& e) {
@@ -146,8 +137,7 @@ template <typename T> std::optional<T> readMember(const Json& object, const char
 }
 
 template <typename T> void writeMember(Json& object, const char* key, const std::optional<T>& value) {
-    if (value)
-        object[key] = JsonCodec<T>::write(*value);
+    if (value) object[key] = JsonCodec<T>::write(*value);
 }
 
 } // namespace gs

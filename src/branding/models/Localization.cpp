@@ -9,11 +9,9 @@ Localization Localization::fromJson(const Json& json) {
     Localization localization;
     localization.name = textOr(json, "name", {});
     localization.server_url = textOr(json, "server_url", {});
-    if (!localization.server_url.endsWith(QLatin1Char('/')))
-        localization.server_url += QLatin1Char('/');
+    if (!localization.server_url.endsWith(QLatin1Char('/'))) localization.server_url += QLatin1Char('/');
     localization.config = optModel<DesignConfig>(json, "config").value_or(DesignConfig{});
-    localization.associated_domains =
-        readMember<QStringList>(json, "associated_domains").value_or(QStringList{});
+    localization.associated_domains = readMember<QStringList>(json, "associated_domains").value_or(QStringList{});
     localization.brands = readMember<std::vector<Brand>>(json, "brands").value_or(std::vector<Brand>{});
     return localization;
 }

@@ -29,8 +29,7 @@ template <typename V, typename Derived> struct StyleOverrides {
     Json toJson() const {
         Json json = Json::object();
         for (const char* key : Derived::keys())
-            if (auto value = get(QString::fromLatin1(key)))
-                json[key] = JsonCodec<V>::write(*value);
+            if (auto value = get(QString::fromLatin1(key))) json[key] = JsonCodec<V>::write(*value);
         return json;
     }
 

@@ -14,37 +14,31 @@ std::optional<double> number(const Json& json, const char* key) {
     return member ? NumberConverter::fromJson(*member) : std::nullopt;
 }
 
-Json numberOrNull(const std::optional<double>& value) {
-    return value ? Json(*value) : Json(nullptr);
-}
+Json numberOrNull(const std::optional<double>& value) { return value ? Json(*value) : Json(nullptr); }
 
 } // namespace
 
-TextStyle TextStyle::make(const QString& family, double size, std::optional<double> letterSpacing,
-                          double height, std::optional<double> wght, std::optional<double> wdth) {
+TextStyle TextStyle::make(const QString& family, double size, std::optional<double> letterSpacing, double height,
+                          std::optional<double> wght, std::optional<double> wdth) {
     TextStyle style;
     style.fontFamily = family;
     style.fontSize = size;
     style.letterSpacing = letterSpacing;
     style.height = height;
-    if (wght)
-        style.fontVariations.push_back({kWeight, *wght});
-    if (wdth)
-        style.fontVariations.push_back({kWidth, *wdth});
+    if (wght) style.fontVariations.push_back({kWeight, *wght});
+    if (wdth) style.fontVariations.push_back({kWidth, *wdth});
     return style;
 }
 
 std::optional<double> TextStyle::axis(const QString& tag) const {
     for (const FontVariation& v : fontVariations)
-        if (v.axis == tag)
-            return v.value;
+        if (v.axis == tag) return v.value;
     return std::nullopt;
 }
 
 QString TextStyle::familyFromLink(const QString& link) {
     QString family = link.mid(link.lastIndexOf(QLatin1Char('/')) + 1);
-    if (const qsizetype dot = family.indexOf(QLatin1Char('.')); dot >= 0)
-        family.truncate(dot);
+    if (const qsizetype dot = family.indexOf(QLatin1Char('.')); dot >= 0) family.truncate(dot);
     return family;
 }
 
@@ -55,10 +49,8 @@ TextStyle TextStyle::fromJson(const Json& json) {
     if (const auto percent = number(json, "letter_spacing"); percent && style.fontSize)
         style.letterSpacing = *style.fontSize * *percent / 100;
     const auto width = number(json, "width");
-    if (const auto weight = number(json, "weight"))
-        style.fontVariations.push_back({kWeight, *weight});
-    if (width)
-        style.fontVariations.push_back({kWidth, *width});
+    if (const auto weight = number(json, "weight")) style.fontVariations.push_back({kWeight, *weight});
+    if (width) style.fontVariations.push_back({kWidth, *width});
     style.height = number(json, "height");
     style.fontFamily = familyFromLink(reqText(json, "font_family"));
     return style;
@@ -68,12 +60,9 @@ Json TextStyle::toJson() const {
     Json json{{"size", numberOrNull(fontSize)},
               {"height", numberOrNull(height)},
               {"font_family", fontFamily},
-              {"letter_spacing",
-               letterSpacing && fontSize ? Json(*letterSpacing / *fontSize * 100) : Json(nullptr)}};
-    if (const auto weight = axis(kWeight))
-        json["weight"] = *weight;
-    if (const auto width = axis(kWidth))
-        json["width"] = *width;
+              {"letter_spacing", letterSpacing && fontSize ? Json(*letterSpacing / *fontSize * 100) : Json(nullptr)}};
+    if (const auto weight = axis(kWeight)) json["weight"] = *weight;
+    if (const auto width = axis(kWidth)) json["width"] = *width;
     return json;
 }
 

@@ -29,8 +29,8 @@ struct TextStyle {
     std::vector<FontVariation> fontVariations;
 
     // A complete style, as the built-in design tables give them.
-    static TextStyle make(const QString& family, double size, std::optional<double> letterSpacing,
-                          double height, std::optional<double> wght, std::optional<double> wdth);
+    static TextStyle make(const QString& family, double size, std::optional<double> letterSpacing, double height,
+                          std::optional<double> wght, std::optional<double> wdth);
 
     std::optional<double> axis(const QString& tag) const;
 

@@ -10,8 +10,6 @@ TimeInterval TimeInterval::fromJson(const Json& json) {
     return interval;
 }
 
-Json TimeInterval::toJson() const {
-    return Json{{"from", from}, {"to", to}};
-}
+Json TimeInterval::toJson() const { return Json{{"from", from}, {"to", to}}; }
 
 } // namespace gs

@@ -12,10 +12,8 @@ namespace gs {
 const DesignConfig& currentDesignConfig();
 
 namespace detail {
-template <typename Full, typename Optional>
-Full fullRecord(const std::optional<Optional>& member, const char* key) {
-    if (!member)
-        throw std::logic_error(std::string("The current design config has no ") + key);
+template <typename Full, typename Optional> Full fullRecord(const std::optional<Optional>& member, const char* key) {
+    if (!member) throw std::logic_error(std::string("The current design config has no ") + key);
     return Full::fromOptional(*member, Full());
 }
 } // namespace detail
@@ -29,11 +27,9 @@ auto configSwitch(B&& basic, C&& classic, M&& modern)
                           std::invoke_result_t<M, const DesignConfigModern&>> {
     const DesignConfig& config = currentDesignConfig();
     if (config.isClassic())
-        return classic(
-            detail::fullRecord<DesignConfigClassic>(config.design_config_classic, "design_config_classic"));
+        return classic(detail::fullRecord<DesignConfigClassic>(config.design_config_classic, "design_config_classic"));
     if (config.isModern())
-        return modern(
-            detail::fullRecord<DesignConfigModern>(config.design_config_modern, "design_config_modern"));
+        return modern(detail::fullRecord<DesignConfigModern>(config.design_config_modern, "design_config_modern"));
     return basic(detail::fullRecord<DesignConfigBasic>(config.design_config_basic, "design_config_basic"));
 }
 
@@ -41,8 +37,7 @@ auto configSwitch(B&& basic, C&& classic, M&& modern)
 TextStyle scaledTextStyle(TextStyle style);
 
 template <typename B, typename C, typename M> TextStyle textSwitch(B&& basic, C&& classic, M&& modern) {
-    return scaledTextStyle(
-        configSwitch(std::forward<B>(basic), std::forward<C>(classic), std::forward<M>(modern)));
+    return scaledTextStyle(configSwitch(std::forward<B>(basic), std::forward<C>(classic), std::forward<M>(modern)));
 }
 
 bool isBasic();
@@ -50,14 +45,12 @@ bool isModern();
 
 // What the builder makes in the basic (or modern) design, nothing in the others (the builder is not called).
 template <typename F> auto onlyBasic(F&& builder) -> std::optional<std::invoke_result_t<F>> {
-    if (!isBasic())
-        return std::nullopt;
+    if (!isBasic()) return std::nullopt;
     return builder();
 }
 
 template <typename F> auto onlyModern(F&& builder) -> std::optional<std::invoke_result_t<F>> {
-    if (!isModern())
-        return std::nullopt;
+    if (!isModern()) return std::nullopt;
     return builder();
 }
 

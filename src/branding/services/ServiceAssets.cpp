@@ -22,8 +22,7 @@ QCoro::Task<void> ServiceAssets::init() {
 
     const QString preloader = m_buildConfig->generalConfig.config.preloader_file.value_or(QString());
     const QString name = preloader.section(QLatin1Char('/'), -1);
-    if (!name.isEmpty())
-        _loadAsset(QStringLiteral("assets/images/") + name);
+    if (!name.isEmpty()) _loadAsset(QStringLiteral("assets/images/") + name);
 
     startDetached(FontsLoader().loadFonts(*m_buildConfig));
     m_subscription = service<ToolsEventBus>()->subscribe<EventDesignUpdate>([](const EventDesignUpdate&) {});
@@ -35,13 +34,11 @@ void ServiceAssets::_loadAssets() {
         if (!text.isEmpty()) {
             const Json aliases = requireObject(parseJson(text.toUtf8()), kAliasesPath);
             for (const auto& [key, value] : aliases.items()) {
-                if (!value.is_string())
-                    throw JsonError(key, "expected an asset path text, got " + jsonTypeName(value));
+                if (!value.is_string()) throw JsonError(key, "expected an asset path text, got " + jsonTypeName(value));
                 m_aliases[QString::fromStdString(key)] = QString::fromStdString(value.get<std::string>());
             }
         }
-        for (const auto& [key, path] : m_aliases)
-            _loadAsset(path);
+        for (const auto& [key, path] : m_aliases) _loadAsset(path);
     } catch (const std::exception& e) {
         logE(QStringLiteral("Failed load assets"), QString::fromStdString(e.what()));
     }
@@ -70,16 +67,14 @@ bool ServiceAssets::isAssetExists(const QString& path) const {
 }
 
 void ServiceAssets::onDispose() {
-    if (m_subscription)
-        m_subscription->unsubscribe();
+    if (m_subscription) m_subscription->unsubscribe();
     m_subscription.reset();
 }
 
 QString ServiceAssets::designedAsset() const {
-    return configSwitch(
-        [](const DesignConfigBasic&) { return QStringLiteral("assets/basic/image_promo.png"); },
-        [](const DesignConfigClassic&) { return QStringLiteral("assets/classic/image_promo.png"); },
-        [](const DesignConfigModern&) { return QStringLiteral("assets/modern/image_promo.png"); });
+    return configSwitch([](const DesignConfigBasic&) { return QStringLiteral("assets/basic/image_promo.png"); },
+                        [](const DesignConfigClassic&) { return QStringLiteral("assets/classic/image_promo.png"); },
+                        [](const DesignConfigModern&) { return QStringLiteral("assets/modern/image_promo.png"); });
 }
 
 } // namespace gs

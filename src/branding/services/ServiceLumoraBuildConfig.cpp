@@ -18,15 +18,13 @@ namespace gs {
 namespace {
 
 void logTagged(const char* tag, const QString& message) {
-    if (Logger* logger = sharedLogger())
-        logger->info(QString::fromLatin1(tag), message);
+    if (Logger* logger = sharedLogger()) logger->info(QString::fromLatin1(tag), message);
 }
 
 } // namespace
 
 ServiceLumoraBuildConfig::ServiceLumoraBuildConfig(QString debugUrl, QString debugSecret)
-    : m_debugUrl(std::move(debugUrl)), m_debugSecret(std::move(debugSecret)) {
-}
+    : m_debugUrl(std::move(debugUrl)), m_debugSecret(std::move(debugSecret)) {}
 
 QCoro::Task<void> ServiceLumoraBuildConfig::init() {
     logI(QStringLiteral("вызван"));
@@ -38,8 +36,7 @@ QCoro::Task<bool> ServiceLumoraBuildConfig::initFromFile() {
     logI(QStringLiteral("вызван"));
     try {
         const QString text = service<AssetBundle>()->loadString(QString::fromLatin1(kAssetPath));
-        logTagged("[ServiceLumoraBuildConfig.initFromFile]",
-                  QStringLiteral("текст файла[") + text + QLatin1Char(']'));
+        logTagged("[ServiceLumoraBuildConfig.initFromFile]", QStringLiteral("текст файла[") + text + QLatin1Char(']'));
         setBuildConfig(BuildConfig::fromJson(parseJson(text.toUtf8())));
         logI(QStringLiteral("завершен"));
         co_return true;
@@ -73,8 +70,7 @@ void ServiceLumoraBuildConfig::setBuildConfig(BuildConfig config) {
 }
 
 const BuildConfig& ServiceLumoraBuildConfig::getBuildConfig() const {
-    if (!m_buildConfig)
-        throw UninitializedValueError("ServiceLumoraBuildConfig: no build config has been applied yet");
+    if (!m_buildConfig) throw UninitializedValueError("ServiceLumoraBuildConfig: no build config has been applied yet");
     return *m_buildConfig;
 }
 

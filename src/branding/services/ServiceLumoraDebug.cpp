@@ -10,24 +10,17 @@ namespace gs {
 
 namespace {
 
-std::shared_ptr<ToolsStorage> storage() {
-    return service<ToolsStorage>();
-}
-QString key(const char* name) {
-    return QString::fromLatin1(name);
-}
+std::shared_ptr<ToolsStorage> storage() { return service<ToolsStorage>(); }
+QString key(const char* name) { return QString::fromLatin1(name); }
 
 } // namespace
 
 bool ServiceLumoraDebug::isDebugEnabled() const {
-    if (m_debugLocked)
-        return false;
+    if (m_debugLocked) return false;
     return storage()->getBool(key(StorageKeys::debugEnabled), false);
 }
 
-void ServiceLumoraDebug::setDebugEnabled(bool value) {
-    storage()->putBool(key(StorageKeys::debugEnabled), value);
-}
+void ServiceLumoraDebug::setDebugEnabled(bool value) { storage()->putBool(key(StorageKeys::debugEnabled), value); }
 
 bool ServiceLumoraDebug::isSavedLogsInFile() const {
     return storage()->getBool(key(StorageKeys::cachedLogsInFile), false);
@@ -39,9 +32,7 @@ QCoro::Task<void> ServiceLumoraDebug::switchSavedLogsInFile() {
     co_await updateLogger(value);
 }
 
-bool ServiceLumoraDebug::isSlowRequests() const {
-    return storage()->getBool(key(StorageKeys::slowRequests));
-}
+bool ServiceLumoraDebug::isSlowRequests() const { return storage()->getBool(key(StorageKeys::slowRequests)); }
 
 void ServiceLumoraDebug::setSlowRequests(bool value) {
     storage()->putBool(key(StorageKeys::slowRequests), value);
@@ -57,9 +48,7 @@ void ServiceLumoraDebug::setSlowRequestsUrl(const QString& text) {
     updateSlowRequests();
 }
 
-QString ServiceLumoraDebug::getSlowRequestsMs() const {
-    return storage()->getString(key(StorageKeys::slowRequestsMs));
-}
+QString ServiceLumoraDebug::getSlowRequestsMs() const { return storage()->getString(key(StorageKeys::slowRequestsMs)); }
 
 void ServiceLumoraDebug::setSlowRequestsMs(const QString& text) {
     storage()->putString(key(StorageKeys::slowRequestsMs), text);
@@ -69,8 +58,7 @@ void ServiceLumoraDebug::setSlowRequestsMs(const QString& text) {
 void ServiceLumoraDebug::updateSlowRequests() {
     bool isNumber = false;
     qint64 ms = getSlowRequestsMs().toLongLong(&isNumber);
-    if (!isNumber)
-        ms = 0;
+    if (!isNumber) ms = 0;
     const QString url = getSlowRequestsUrl();
     auto setting = service<SlowRequestSetting>();
     if (isSlowRequests() && !url.isEmpty() && ms > 0)
@@ -79,9 +67,7 @@ void ServiceLumoraDebug::updateSlowRequests() {
         setting->set(Milliseconds(0), QString());
 }
 
-bool ServiceLumoraDebug::isUseDefaultConfig() const {
-    return storage()->getBool(key(StorageKeys::useDefaultConfig));
-}
+bool ServiceLumoraDebug::isUseDefaultConfig() const { return storage()->getBool(key(StorageKeys::useDefaultConfig)); }
 
 void ServiceLumoraDebug::setUseDefaultConfig(bool value) {
     storage()->putBool(key(StorageKeys::useDefaultConfig), value);

@@ -3,27 +3,22 @@
 #include "branding/services/ServiceLumoraBaseUrl.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
 #include "branding/services/ServiceLumoraDebug.h"
+#include "platform/rest/CredentialMask.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/events/ToolsEventBus.h"
 #include "support/logger/Log.h"
-#include "platform/rest/CredentialMask.h"
 
 namespace gs {
 
 namespace {
 
-const char* const kDesignTypeKeys[] = {"design_config_basic", "design_config_classic",
-                                       "design_config_modern"};
+const char* const kDesignTypeKeys[] = {"design_config_basic", "design_config_classic", "design_config_modern"};
 
 // A deep copy through JSON text, so later edits touch nothing the parts came from.
-Json viaText(const Json& json) {
-    return Json::parse(json.dump());
-}
+Json viaText(const Json& json) { return Json::parse(json.dump()); }
 
 // Design configs are logged whole; credential members stay masked.
-QString text(const Json& json) {
-    return QString::fromStdString(CredentialMask::json(json).dump());
-}
+QString text(const Json& json) { return QString::fromStdString(CredentialMask::json(json).dump()); }
 
 template <typename Optional> Json memberJson(const std::optional<Optional>& member) {
     return member ? member->toJson() : Json::object();
@@ -32,8 +27,7 @@ template <typename Optional> Json memberJson(const std::optional<Optional>& memb
 // The type's own members first, the chosen preset filling the rest, the type's defaults under both.
 template <typename Full, typename Optional>
 Optional themed(const std::optional<Optional>& member, const Optional& preset) {
-    const Optional merged =
-        Optional::fromJson(ServiceLumoraDesign::_mergeMaps({memberJson(member), preset.toJson()}));
+    const Optional merged = Optional::fromJson(ServiceLumoraDesign::_mergeMaps({memberJson(member), preset.toJson()}));
     return Full::fromOptional(merged, Full()).toOptional();
 }
 
@@ -55,8 +49,7 @@ Json ServiceLumoraDesign::_mergeMaps(const std::vector<Json>& maps) {
     Json result = Json::object();
     for (const Json& map : maps)
         for (const auto& [key, value] : map.items())
-            if (!result.contains(key))
-                result[key] = value;
+            if (!result.contains(key)) result[key] = value;
     return result;
 }
 
@@ -71,10 +64,8 @@ void ServiceLumoraDesign::onBuildConfigUpdate() {
 
 Json ServiceLumoraDesign::overrides() const {
     Json json = Json::object();
-    if (m_colorTheme)
-        json["color_theme"] = *m_colorTheme;
-    if (m_preset)
-        json["preset"] = *m_preset;
+    if (m_colorTheme) json["color_theme"] = *m_colorTheme;
+    if (m_preset) json["preset"] = *m_preset;
     return json;
 }
 
@@ -85,14 +76,12 @@ void ServiceLumoraDesign::applyLanguage(Json& merged) {
         const Json languages = type.is_object() ? type.value("languages", Json::object()) : Json::object();
         const Json ru = languages.is_object() ? languages.value("ru", Json::object()) : Json::object();
         logI(QStringLiteral("overrides[") + text(ru) + QLatin1Char(']'));
-        if (!ru.is_object())
-            continue;
+        if (!ru.is_object()) continue;
         for (const auto& [k, value] : ru.items()) {
             const Json current = type.is_object() ? type.value(k, Json()) : Json();
-            logI(QStringLiteral("Замена key[") + QString::fromStdString(k) + QStringLiteral("]     [") +
-                 text(current) + QStringLiteral("] -> [") + text(value) + QLatin1Char(']'));
-            if (merged.contains(key) && merged[key].is_object())
-                merged[key][k] = value;
+            logI(QStringLiteral("Замена key[") + QString::fromStdString(k) + QStringLiteral("]     [") + text(current) +
+                 QStringLiteral("] -> [") + text(value) + QLatin1Char(']'));
+            if (merged.contains(key) && merged[key].is_object()) merged[key][k] = value;
         }
     }
 }
@@ -117,14 +106,14 @@ DesignConfig ServiceLumoraDesign::createDesignConfig(const std::optional<DesignC
 
     DesignConfig result = applyColorTheme(DesignConfig::fromJson(viaText(merged)));
     if (result.isBasic() && result.design_config_basic)
-        result.design_config_basic = result.design_config_basic->copyWithFontStyle(result.font_styles)
-                                         .copyWithColorStyle(result.color_styles);
+        result.design_config_basic =
+            result.design_config_basic->copyWithFontStyle(result.font_styles).copyWithColorStyle(result.color_styles);
     else if (result.isClassic() && result.design_config_classic)
-        result.design_config_classic = result.design_config_classic->copyWithFontStyle(result.font_styles)
-                                           .copyWithColorStyle(result.color_styles);
+        result.design_config_classic =
+            result.design_config_classic->copyWithFontStyle(result.font_styles).copyWithColorStyle(result.color_styles);
     else if (result.isModern() && result.design_config_modern)
-        result.design_config_modern = result.design_config_modern->copyWithFontStyle(result.font_styles)
-                                          .copyWithColorStyle(result.color_styles);
+        result.design_config_modern =
+            result.design_config_modern->copyWithFontStyle(result.font_styles).copyWithColorStyle(result.color_styles);
     logI(QStringLiteral("результат ") + text(result.toJson()));
     return result;
 }
@@ -135,8 +124,7 @@ DesignConfig ServiceLumoraDesign::applyColorTheme(const DesignConfig& config) co
     const bool dark = theme == ColorTheme::dark;
     // Without a theme each type has its own: basic light, classic dark, modern light.
     const auto basicPreset = dark ? DesignConfigBasicOptional::dark() : DesignConfigBasicOptional::light();
-    const auto classicPreset =
-        light ? DesignConfigClassicOptional::light() : DesignConfigClassicOptional::dark();
+    const auto classicPreset = light ? DesignConfigClassicOptional::light() : DesignConfigClassicOptional::dark();
     const auto modernPreset = dark ? DesignConfigModernOptional::dark() : DesignConfigModernOptional::light();
     return config.copyWith(themed<DesignConfigBasic>(config.design_config_basic, basicPreset),
                            themed<DesignConfigClassic>(config.design_config_classic, classicPreset),

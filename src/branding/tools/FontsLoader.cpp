@@ -14,16 +14,14 @@ namespace gs {
 
 namespace {
 
-const char* const kDesignTypeKeys[] = {"design_config_basic", "design_config_classic",
-                                       "design_config_modern"};
+const char* const kDesignTypeKeys[] = {"design_config_basic", "design_config_classic", "design_config_modern"};
 const QString kFontsPrefix = QStringLiteral("assets/fonts");
 
 void addFamilies(QStringList& families, const DesignConfig& config) {
     const Json json = config.toJson();
     for (const char* key : kDesignTypeKeys)
         for (const QString& family : FontsLoader::_findFontFamilies(json.value(key, Json::object())))
-            if (!families.contains(family))
-                families << family;
+            if (!families.contains(family)) families << family;
 }
 
 bool isFontFile(const QString& path) {
@@ -41,15 +39,13 @@ bool isLocalFontName(const QString& name) {
 
 QStringList FontsLoader::_findFontFamilies(const Json& value) {
     QStringList families;
-    if (!value.is_object())
-        return families;
+    if (!value.is_object()) return families;
     for (const auto& [key, member] : value.items()) {
         const QStringList found = key == "font_family" && member.is_string()
                                       ? QStringList{QString::fromStdString(member.get<std::string>())}
                                       : _findFontFamilies(member);
         for (const QString& family : found)
-            if (!families.contains(family))
-                families << family;
+            if (!families.contains(family)) families << family;
     }
     return families;
 }
@@ -59,8 +55,7 @@ QStringList FontsLoader::_extractFontFamilies(const BuildConfig& config) const {
     addFamilies(families, config.generalConfig.config);
     for (const Localization& localization : config.localizations) {
         addFamilies(families, localization.config);
-        for (const Brand& brand : localization.brands)
-            addFamilies(families, brand.config);
+        for (const Brand& brand : localization.brands) addFamilies(families, brand.config);
     }
     logI(QStringLiteral("Founded fonts {") + families.join(QStringLiteral(", ")) + QLatin1Char('}'));
     return families;
@@ -69,18 +64,14 @@ QStringList FontsLoader::_extractFontFamilies(const BuildConfig& config) const {
 QStringList FontsLoader::_getFontsAssets() const {
     QStringList fonts;
     for (const QString& path : service<AssetBundle>()->manifest())
-        if (path.startsWith(kFontsPrefix))
-            fonts << path;
+        if (path.startsWith(kFontsPrefix)) fonts << path;
     return fonts;
 }
 
 Json FontsLoader::_getFontManifest() const {
-    const Json manifest =
-        parseJson(service<AssetBundle>()->loadString(QString::fromLatin1(kFontManifest)).toUtf8());
-    if (!manifest.is_array())
-        throw JsonError(kFontManifest, "expected an array, got " + jsonTypeName(manifest));
-    for (const Json& entry : manifest)
-        requireObject(entry, kFontManifest + std::string(" entry"));
+    const Json manifest = parseJson(service<AssetBundle>()->loadString(QString::fromLatin1(kFontManifest)).toUtf8());
+    if (!manifest.is_array()) throw JsonError(kFontManifest, "expected an array, got " + jsonTypeName(manifest));
+    for (const Json& entry : manifest) requireObject(entry, kFontManifest + std::string(" entry"));
     return manifest;
 }
 
@@ -93,8 +84,7 @@ QFileInfoList FontsLoader::_getAllFilesFromDir(const QString& directory) const {
 QFileInfoList FontsLoader::_getLocalFonts() const {
     QFileInfoList fonts;
     for (const QFileInfo& file : _getAllFilesFromDir(service<AppPaths>()->documentsDir())) {
-        if (!isLocalFontName(file.fileName()))
-            continue;
+        if (!isLocalFontName(file.fileName())) continue;
         logI(QStringLiteral("Found font ") + file.fileName() + QStringLiteral(" files in local dir"));
         fonts << file;
     }
@@ -105,29 +95,23 @@ QList<QByteArray> FontsLoader::assetSources(const QString& family, const QString
     const QString prefix = kFontsPrefix + QLatin1Char('/') + family;
     const auto first =
         std::find_if(assets.begin(), assets.end(), [&](const QString& p) { return p.startsWith(prefix); });
-    if (first == assets.end())
-        return {};
+    if (first == assets.end()) return {};
     auto bundle = service<AssetBundle>();
     // Static weights of one family share its folder; any other asset stands alone.
     const QString folder = prefix + QLatin1Char('/');
-    if (!first->startsWith(folder))
-        return {bundle->load(*first)};
+    if (!first->startsWith(folder)) return {bundle->load(*first)};
     QList<QByteArray> sources;
     for (const QString& path : assets)
-        if (path.startsWith(folder) && isFontFile(path))
-            sources << bundle->load(path);
+        if (path.startsWith(folder) && isFontFile(path)) sources << bundle->load(path);
     return sources;
 }
 
 void FontsLoader::registerFamily(const QString& family, const QList<QByteArray>& sources) {
     for (const QByteArray& bytes : sources) {
         const int id = QFontDatabase::addApplicationFontFromData(bytes);
-        if (id < 0)
-            throw std::runtime_error("Font data for family " + family.toStdString() +
-                                     " cannot be registered");
+        if (id < 0) throw std::runtime_error("Font data for family " + family.toStdString() + " cannot be registered");
         const QStringList own = QFontDatabase::applicationFontFamilies(id);
-        if (!own.isEmpty() && !own.contains(family))
-            QFont::insertSubstitution(family, own.first());
+        if (!own.isEmpty() && !own.contains(family)) QFont::insertSubstitution(family, own.first());
     }
 }
 
@@ -149,13 +133,11 @@ QCoro::Task<void> FontsLoader::loadFonts(BuildConfig config) {
         }
         QList<QByteArray> sources = assetSources(family, assets);
         if (sources.isEmpty()) {
-            logW(QStringLiteral("Not found asset for font family ") + family +
-                 QStringLiteral(" trying load in local"));
+            logW(QStringLiteral("Not found asset for font family ") + family + QStringLiteral(" trying load in local"));
             const auto local = std::find_if(localFonts.begin(), localFonts.end(), [&](const QFileInfo& file) {
                 return file.fileName().section(QLatin1Char('.'), 0, 0) == family;
             });
-            if (local == localFonts.end())
-                continue;
+            if (local == localFonts.end()) continue;
             logI(QStringLiteral("Found local file for font family ") + local->fileName());
             QFile file(local->filePath());
             if (!file.open(QIODevice::ReadOnly))

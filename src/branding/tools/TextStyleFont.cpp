@@ -15,8 +15,7 @@ int nearestFontWeight(const QString& family, double wght) {
     int bestDistance = std::numeric_limits<int>::max();
     for (const QString& style : QFontDatabase::styles(registered)) {
         const int weight = QFontDatabase::weight(registered, style);
-        if (weight < 0)
-            continue;
+        if (weight < 0) continue;
         const int distance = std::abs(weight - wanted);
         if (distance < bestDistance) {
             best = weight;
@@ -29,18 +28,15 @@ int nearestFontWeight(const QString& family, double wght) {
 QFont textStyleFont(const TextStyle& style) {
     QFont font;
     font.setFamilies(QStringList{style.fontFamily} + style.fontFamilyFallback);
-    if (style.fontSize)
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(*style.fontSize))));
+    if (style.fontSize) font.setPixelSize(std::max(1, static_cast<int>(std::lround(*style.fontSize))));
     if (const auto wght = style.axis(QStringLiteral("wght")))
         font.setWeight(static_cast<QFont::Weight>(nearestFontWeight(style.fontFamily, *wght)));
     if (const auto wdth = style.axis(QStringLiteral("wdth")))
         font.setStretch(std::clamp(static_cast<int>(std::lround(*wdth)), 1, 4000));
-    if (style.letterSpacing)
-        font.setLetterSpacing(QFont::AbsoluteSpacing, *style.letterSpacing);
+    if (style.letterSpacing) font.setLetterSpacing(QFont::AbsoluteSpacing, *style.letterSpacing);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     for (const FontVariation& v : style.fontVariations)
-        font.setVariableAxis(QFont::Tag::fromString(v.axis).value_or(QFont::Tag()),
-                             static_cast<float>(v.value));
+        font.setVariableAxis(QFont::Tag::fromString(v.axis).value_or(QFont::Tag()), static_cast<float>(v.value));
 #endif
     return font;
 }

@@ -64,42 +64,32 @@ const Entry kEntries[] = {
     {"dialogPaymentSuccessMessageClientName", u"%s, вам начислено"},
 };
 
-const Entry& entry(AppTranslates::Value value) {
-    return kEntries[static_cast<size_t>(value)];
-}
+const Entry& entry(AppTranslates::Value value) { return kEntries[static_cast<size_t>(value)]; }
 
 } // namespace
 
 const std::vector<AppTranslates::Value>& AppTranslates::values() {
     static const std::vector<Value> all = [] {
         std::vector<Value> list;
-        for (size_t i = 0; i < std::size(kEntries); ++i)
-            list.push_back(static_cast<Value>(i));
+        for (size_t i = 0; i < std::size(kEntries); ++i) list.push_back(static_cast<Value>(i));
         return list;
     }();
     return all;
 }
 
-QString AppTranslates::key(Value value) {
-    return QString::fromLatin1(entry(value).key);
-}
+QString AppTranslates::key(Value value) { return QString::fromLatin1(entry(value).key); }
 
-QString AppTranslates::builtIn(Value value) {
-    return QString::fromUtf16(entry(value).text);
-}
+QString AppTranslates::builtIn(Value value) { return QString::fromUtf16(entry(value).text); }
 
 QString AppTranslates::toString(Value value) {
     const QString k = key(value);
     if (const auto text = service<ServiceLumoraBuildConfig>()->getBuildConfig().getTranslate(k);
         text && !text->isEmpty())
         return *text;
-    if (const auto text = service<Translate>()->getTranslate(k))
-        return *text;
+    if (const auto text = service<Translate>()->getTranslate(k)) return *text;
     return builtIn(value);
 }
 
-QString AppTranslates::toUpperCaseIfDefault(Value value) {
-    return gs::toUpperCaseIfDefault(toString(value));
-}
+QString AppTranslates::toUpperCaseIfDefault(Value value) { return gs::toUpperCaseIfDefault(toString(value)); }
 
 } // namespace gs

@@ -4,9 +4,7 @@
 
 namespace gs {
 
-QCoro::Task<void> Translate::init() {
-    co_await TranslatorService().readTranslate();
-}
+QCoro::Task<void> Translate::init() { co_await TranslatorService().readTranslate(); }
 
 std::optional<QString> Translate::getTranslate(const QString& key) const {
     const auto it = m_translations.find(key);

@@ -7,8 +7,8 @@ namespace gs {
 std::shared_ptr<AmqpClient> AmqpChannel::client() const {
     auto owner = m_client.lock();
     if (!owner || !m_open)
-        throw AmqpError(AmqpErrorKind::Closed, QStringLiteral("channel ") + QString::number(m_number) +
-                                                   QStringLiteral(" is closed"));
+        throw AmqpError(AmqpErrorKind::Closed,
+                        QStringLiteral("channel ") + QString::number(m_number) + QStringLiteral(" is closed"));
     return owner;
 }
 

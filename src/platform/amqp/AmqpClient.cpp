@@ -22,18 +22,13 @@ AmqpWorker& AmqpClient::worker() {
         auto mailbox = m_mailbox;
         AmqpClient* self = this;
         m_worker = std::make_unique<AmqpWorker>(AmqpWorker::Sink{
-            [mailbox, self](AmqpEvent event) {
-                mailbox->post([self, event] { self->onEvent(event); });
-            },
-            [mailbox, self](AmqpError error) {
-                mailbox->post([self, error] { self->onLoss(error); });
-            }});
+            [mailbox, self](AmqpEvent event) { mailbox->post([self, event] { self->onEvent(event); }); },
+            [mailbox, self](AmqpError error) { mailbox->post([self, error] { self->onLoss(error); }); }});
     }
     return *m_worker;
 }
 
-template <typename T>
-QCoro::Task<T> AmqpClient::run(int channel, std::function<T(AmqpConnection&)> operation) {
+template <typename T> QCoro::Task<T> AmqpClient::run(int channel, std::function<T(AmqpConnection&)> operation) {
     if (m_closed) throw AmqpError(AmqpErrorKind::Closed, QStringLiteral("the client is closed"));
     Promise<T> result;
     // Runs on the worker thread; the outcome comes back as a queued call. The queued call can
@@ -66,8 +61,10 @@ QCoro::Task<std::shared_ptr<AmqpChannel>> AmqpClient::openChannel() {
     });
     const int number = co_await std::move(opening);
     auto channel = std::make_shared<AmqpChannel>(weak_from_this(), number);
-    if (m_closeFinished) channel->m_open = false;
-    else m_channels[number] = channel;
+    if (m_closeFinished)
+        channel->m_open = false;
+    else
+        m_channels[number] = channel;
     co_return channel;
 }
 
@@ -189,8 +186,10 @@ void AmqpClient::endConsumers(const std::function<bool(const AmqpConsumer&)>& wh
         return true;
     });
     for (const auto& consumer : ending) {
-        if (error) consumer->push(*error);
-        else consumer->push(AmqpConsumer::Done{});
+        if (error)
+            consumer->push(*error);
+        else
+            consumer->push(AmqpConsumer::Done{});
     }
 }
 

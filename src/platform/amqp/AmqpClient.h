@@ -62,8 +62,7 @@ private:
     QCoro::Task<std::shared_ptr<AmqpConsumer>> consume(int channel, QString queue, QString tag);
     QCoro::Task<void> closeChannel(int channel);
 
-    template <typename T>
-    QCoro::Task<T> run(int channel, std::function<T(AmqpConnection&)> operation);
+    template <typename T> QCoro::Task<T> run(int channel, std::function<T(AmqpConnection&)> operation);
     AmqpWorker& worker();
     void post(std::function<void(AmqpClient&)> work);
 

@@ -38,14 +38,11 @@ QString libraryText(int status) { return QString::fromUtf8(amqp_error_string2(st
 
 AmqpError libraryError(int status) {
     switch (status) {
-    case AMQP_STATUS_HEARTBEAT_TIMEOUT:
-        return AmqpError(AmqpErrorKind::HeartbeatMissed, libraryText(status));
+    case AMQP_STATUS_HEARTBEAT_TIMEOUT: return AmqpError(AmqpErrorKind::HeartbeatMissed, libraryText(status));
     case AMQP_STATUS_SOCKET_ERROR:
     case AMQP_STATUS_CONNECTION_CLOSED:
-    case AMQP_STATUS_SOCKET_CLOSED:
-        return AmqpError(AmqpErrorKind::ConnectionClosed, libraryText(status));
-    default:
-        return AmqpError(AmqpErrorKind::Protocol, libraryText(status));
+    case AMQP_STATUS_SOCKET_CLOSED: return AmqpError(AmqpErrorKind::ConnectionClosed, libraryText(status));
+    default: return AmqpError(AmqpErrorKind::Protocol, libraryText(status));
     }
 }
 
@@ -83,9 +80,10 @@ void AmqpConnection::open(const AmqpSettings& settings) {
         }
         amqp_destroy_connection(state);
         if (attempt >= attempts)
-            throw AmqpError(AmqpErrorKind::ConnectionFailed,
-                            settings.host + QLatin1Char(':') + QString::number(settings.port) + QStringLiteral(" after ") +
-                                QString::number(attempts) + QStringLiteral(" attempts: ") + libraryText(status));
+            throw AmqpError(AmqpErrorKind::ConnectionFailed, settings.host + QLatin1Char(':') +
+                                                                 QString::number(settings.port) +
+                                                                 QStringLiteral(" after ") + QString::number(attempts) +
+                                                                 QStringLiteral(" attempts: ") + libraryText(status));
         if (!m_pause(settings.reconnectWait))
             throw AmqpError(AmqpErrorKind::Closed, QStringLiteral("closed while connecting"));
     }
@@ -142,8 +140,8 @@ int AmqpConnection::openChannel() {
 void AmqpConnection::declareQueue(int channel, const QString& name, const AmqpQueueOptions& options) {
     requireChannel(channel);
     const QByteArray queue = name.toUtf8();
-    amqp_queue_declare(m_state, static_cast<amqp_channel_t>(channel), bytes(queue), options.passive,
-                       options.durable, options.exclusive, options.autoDelete, amqp_empty_table);
+    amqp_queue_declare(m_state, static_cast<amqp_channel_t>(channel), bytes(queue), options.passive, options.durable,
+                       options.exclusive, options.autoDelete, amqp_empty_table);
     check(amqp_get_rpc_reply(m_state), channel, AmqpErrorKind::QueueNotFound);
 }
 
@@ -163,8 +161,7 @@ void AmqpConnection::consume(int channel, const QString& queue, const QString& c
     check(amqp_get_rpc_reply(m_state), channel, AmqpErrorKind::QueueNotFound);
 }
 
-void AmqpConnection::publish(int channel, const QString& exchange, const QString& routingKey,
-                             const QByteArray& body) {
+void AmqpConnection::publish(int channel, const QString& exchange, const QString& routingKey, const QByteArray& body) {
     requireChannel(channel);
     const QByteArray exchangeName = exchange.toUtf8();
     const QByteArray key = routingKey.toUtf8();
@@ -238,11 +235,8 @@ std::optional<AmqpEvent> AmqpConnection::readUnexpectedFrame() {
     if (frame.frame_type != AMQP_FRAME_METHOD) return std::nullopt;
     switch (frame.payload.method.id) {
     case AMQP_CHANNEL_CLOSE_METHOD:
-        return channelClosedEvent(frame.channel,
-                                  acceptChannelClose(frame.channel, frame.payload.method.decoded));
-    case AMQP_CONNECTION_CLOSE_METHOD:
-        acceptConnectionClose(frame.payload.method.decoded);
-        return std::nullopt;
+        return channelClosedEvent(frame.channel, acceptChannelClose(frame.channel, frame.payload.method.decoded));
+    case AMQP_CONNECTION_CLOSE_METHOD: acceptConnectionClose(frame.payload.method.decoded); return std::nullopt;
     case AMQP_BASIC_CANCEL_METHOD: {
         const auto* cancel = static_cast<amqp_basic_cancel_t*>(frame.payload.method.decoded);
         AmqpEvent event;
@@ -251,8 +245,7 @@ std::optional<AmqpEvent> AmqpConnection::readUnexpectedFrame() {
         event.message.consumerTag = text(cancel->consumer_tag);
         return event;
     }
-    default:
-        return std::nullopt; // nothing this client asked for (flow control, returns)
+    default: return std::nullopt; // nothing this client asked for (flow control, returns)
     }
 }
 
@@ -286,16 +279,14 @@ std::optional<AmqpError> AmqpConnection::takeLoss() { return std::exchange(m_los
 void AmqpConnection::requireChannel(int channel) const {
     if (!isOpen()) throw AmqpError(AmqpErrorKind::Closed, QStringLiteral("the connection is not open"));
     if (!m_channels.contains(channel))
-        throw AmqpError(AmqpErrorKind::Closed, QStringLiteral("channel ") + QString::number(channel) +
-                                                   QStringLiteral(" is closed"));
+        throw AmqpError(AmqpErrorKind::Closed,
+                        QStringLiteral("channel ") + QString::number(channel) + QStringLiteral(" is closed"));
 }
 
 void AmqpConnection::check(const amqp_rpc_reply_t& reply, int channel, AmqpErrorKind notFoundKind) {
     switch (reply.reply_type) {
-    case AMQP_RESPONSE_NORMAL:
-        return;
-    case AMQP_RESPONSE_LIBRARY_EXCEPTION:
-        lose(libraryError(reply.library_error));
+    case AMQP_RESPONSE_NORMAL: return;
+    case AMQP_RESPONSE_LIBRARY_EXCEPTION: lose(libraryError(reply.library_error));
     case AMQP_RESPONSE_SERVER_EXCEPTION:
         if (reply.reply.id == AMQP_CHANNEL_CLOSE_METHOD) {
             throw acceptChannelClose(channel, reply.reply.decoded, notFoundKind);
@@ -305,8 +296,7 @@ void AmqpConnection::check(const amqp_rpc_reply_t& reply, int channel, AmqpError
             throw *m_loss;
         }
         lose(AmqpError(AmqpErrorKind::Protocol, QStringLiteral("unexpected method from the broker")));
-    case AMQP_RESPONSE_NONE:
-        break;
+    case AMQP_RESPONSE_NONE: break;
     }
     lose(AmqpError(AmqpErrorKind::Protocol, QStringLiteral("no reply from the library")));
 }

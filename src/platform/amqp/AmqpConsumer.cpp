@@ -17,8 +17,10 @@ void AmqpConsumer::listen(MessageHandler onMessage, DoneHandler onDone, ErrorHan
 void AmqpConsumer::push(Item item) {
     if (m_ended) return;
     m_ended = !std::holds_alternative<AmqpMessage>(item);
-    if (m_listening) dispatch(item);
-    else m_waiting.push_back(std::move(item));
+    if (m_listening)
+        dispatch(item);
+    else
+        m_waiting.push_back(std::move(item));
 }
 
 void AmqpConsumer::dispatch(const Item& item) {

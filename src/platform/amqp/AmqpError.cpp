@@ -22,11 +22,9 @@ bool AmqpError::countsAsDisconnect() const {
     case AmqpErrorKind::ConnectionClosed:
     case AmqpErrorKind::ChannelClosed:
     case AmqpErrorKind::QueueNotFound:
-    case AmqpErrorKind::Protocol:
-        return true;
+    case AmqpErrorKind::Protocol: return true;
     case AmqpErrorKind::HeartbeatMissed:
-    case AmqpErrorKind::Closed:
-        return false;
+    case AmqpErrorKind::Closed: return false;
     }
     return false;
 }

@@ -60,8 +60,10 @@ void AmqpWorker::run(std::shared_ptr<State> state) {
                 break;
             }
         }
-        if (command) command(connection);
-        else if (auto event = connection.waitForEvent(kPollInterval)) state->sink.event(std::move(*event));
+        if (command)
+            command(connection);
+        else if (auto event = connection.waitForEvent(kPollInterval))
+            state->sink.event(std::move(*event));
         reportLoss(*state, connection);
     }
     connection.close();

@@ -1,10 +1,10 @@
 #include "platform/rest/CompactLogInterceptor.h"
 
+#include "platform/rest/CredentialMask.h"
 #include "support/debug/SlowRequestSetting.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
 #include "support/logger/Logger.h"
-#include "platform/rest/CredentialMask.h"
 
 namespace gs {
 
@@ -50,9 +50,10 @@ QCoro::Task<std::optional<HttpResponse>> CompactLogInterceptor::onError(HttpErro
     const QString headers = CredentialMask::headersText(request.headers);
     if (const auto& response = error.response()) {
         logger->e(QStringLiteral("Request <= [") + target(request) + QStringLiteral("] ERROR ") +
-                  QString::number(response->statusCode) + QStringLiteral(" headers[") + headers + QStringLiteral("] [") +
-                  target(response->request) + QStringLiteral("] code[") + QString::number(response->statusCode) +
-                  QStringLiteral("] data[") + body(response->data) + QLatin1Char(']'));
+                  QString::number(response->statusCode) + QStringLiteral(" headers[") + headers +
+                  QStringLiteral("] [") + target(response->request) + QStringLiteral("] code[") +
+                  QString::number(response->statusCode) + QStringLiteral("] data[") + body(response->data) +
+                  QLatin1Char(']'));
     } else {
         QString message = error.message();
         message.replace(QStringLiteral("\r\n"), QStringLiteral(", ")).replace(QLatin1Char('\n'), QStringLiteral(", "));

@@ -6,8 +6,7 @@
 namespace gs {
 
 // One registered error handler; an API handler may be limited to one HTTP status.
-template <typename E>
-struct ErrorExecutor {
+template <typename E> struct ErrorExecutor {
     std::optional<int> forCode;
     bool isDefault = false;
     std::function<void(const E&)> handler;

@@ -15,8 +15,7 @@ namespace gs {
 // One backend call wrapped with callbacks: send() waits for the call, sorts the outcome and runs
 // the callbacks of its kind, then the finish callbacks. No failure of the call escapes send().
 // Core holds everything that does not depend on T; Request<T> plugs in the application's core.
-template <typename T, typename Core = RequestCore>
-class RequestBase : public Core {
+template <typename T, typename Core = RequestCore> class RequestBase : public Core {
 public:
     using Details = ResponseDetails<T>;
 
@@ -65,7 +64,8 @@ private:
     }
 
     void notify(const Details& outcome) {
-        if (outcome.isError) this->notifyError({outcome.networkError, outcome.otherError, outcome.apiError});
+        if (outcome.isError)
+            this->notifyError({outcome.networkError, outcome.otherError, outcome.apiError});
         else
             for (const auto& callback : m_onResponse) callback(*outcome.data);
         if (!this->isErrorDisplayed()) this->displayError(std::nullopt);

@@ -41,7 +41,9 @@ void RequestCore::onErrorApi(ApiHandler handler, std::optional<int> forCode) {
     m_apiExecutors.push_back({forCode, false, std::move(handler)});
 }
 
-void RequestCore::onErrorApiDefault(ApiHandler handler) { m_apiExecutors.push_back({std::nullopt, true, std::move(handler)}); }
+void RequestCore::onErrorApiDefault(ApiHandler handler) {
+    m_apiExecutors.push_back({std::nullopt, true, std::move(handler)});
+}
 
 void RequestCore::onErrorNetworkDefault(ErrorHandler handler) {
     m_networkExecutors.push_back({std::nullopt, true, std::move(handler)});

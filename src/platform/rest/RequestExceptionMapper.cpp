@@ -1,8 +1,8 @@
 #include "platform/rest/RequestExceptionMapper.h"
 
-#include "support/di/ServiceRegistry.h"
 #include "platform/rest/CredentialMask.h"
 #include "platform/rest/RequestTexts.h"
+#include "support/di/ServiceRegistry.h"
 
 namespace gs {
 
@@ -35,13 +35,17 @@ RequestException RequestExceptionMapper::instanceException(const HttpResponse& r
     if (object && !object->is_object()) object = nullptr;
 
     std::optional<QString> key;
-    if (object && object->contains("error_code")) key = reqText(*object, "error_code");
-    else key = CredentialMask::bodyText(data);
+    if (object && object->contains("error_code"))
+        key = reqText(*object, "error_code");
+    else
+        key = CredentialMask::bodyText(data);
 
     QString displayText = service<RequestTexts>()->errorUnknown();
     if (object) {
-        if (auto text = nonBlankText(*object, "error")) displayText = *text;
-        else if (auto detail = nonBlankText(*object, "detail")) displayText = *detail;
+        if (auto text = nonBlankText(*object, "error"))
+            displayText = *text;
+        else if (auto detail = nonBlankText(*object, "detail"))
+            displayText = *detail;
     }
     return RequestException(response, displayText, key);
 }

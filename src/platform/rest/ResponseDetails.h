@@ -8,8 +8,7 @@
 namespace gs {
 
 // How a request ended: the data, or exactly one kind of error.
-template <typename T>
-struct ResponseDetails {
+template <typename T> struct ResponseDetails {
     std::optional<T> data;
     std::exception_ptr networkError;
     std::exception_ptr otherError;

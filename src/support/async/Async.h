@@ -14,8 +14,7 @@
 namespace gs {
 
 // Runs a task without waiting for it; an escaping exception goes to UnhandledErrors.
-template <typename T>
-void startDetached(QCoro::Task<T>&& task) {
+template <typename T> void startDetached(QCoro::Task<T>&& task) {
     [](QCoro::Task<T> t) -> QCoro::Task<void> {
         try {
             co_await std::move(t);
@@ -26,8 +25,7 @@ void startDetached(QCoro::Task<T>&& task) {
 }
 
 // A one-shot result that coroutines can await; the first settle wins, later ones are ignored.
-template <typename T>
-class Promise {
+template <typename T> class Promise {
     struct State {
         std::variant<std::monostate, T, std::exception_ptr> result;
         std::coroutine_handle<> waiter;
@@ -54,8 +52,7 @@ public:
     }
 
 private:
-    template <typename V>
-    void settle(V&& value) {
+    template <typename V> void settle(V&& value) {
         if (isSettled()) return;
         m_state->result = std::forward<V>(value);
         if (auto waiter = std::exchange(m_state->waiter, nullptr)) waiter.resume();
@@ -72,8 +69,7 @@ public:
 };
 
 namespace detail {
-template <typename T>
-QCoro::Task<void> settleFrom(QCoro::Task<T> task, Promise<T> promise) {
+template <typename T> QCoro::Task<void> settleFrom(QCoro::Task<T> task, Promise<T> promise) {
     try {
         promise.resolve(co_await std::move(task));
     } catch (...) {
@@ -92,13 +88,11 @@ inline QCoro::Task<void> settleFrom(QCoro::Task<void> task, Promise<Unit> promis
 
 // Races the task against the scheduler: throws TimeoutError when the limit passes first.
 // The task itself runs on; its late result is dropped.
-template <typename T>
-QCoro::Task<T> withTimeout(QCoro::Task<T> task, Scheduler& scheduler, Milliseconds limit) {
+template <typename T> QCoro::Task<T> withTimeout(QCoro::Task<T> task, Scheduler& scheduler, Milliseconds limit) {
     using R = std::conditional_t<std::is_void_v<T>, Unit, T>;
     Promise<R> promise;
-    auto timer = scheduler.singleShot(limit, [promise]() mutable {
-        promise.reject(std::make_exception_ptr(TimeoutError("Timeout")));
-    });
+    auto timer = scheduler.singleShot(
+        limit, [promise]() mutable { promise.reject(std::make_exception_ptr(TimeoutError("Timeout"))); });
     detail::settleFrom(std::move(task), promise);
     if constexpr (std::is_void_v<T>) {
         try {

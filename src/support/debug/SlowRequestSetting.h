@@ -19,8 +19,7 @@ public:
 
     // How long a response of this URL is held back; zero when slow-down is off or the URL does not match.
     Milliseconds delayFor(const QString& url) const {
-        if (m_urlPart.isEmpty() || m_delay <= Milliseconds(0))
-            return Milliseconds(0);
+        if (m_urlPart.isEmpty() || m_delay <= Milliseconds(0)) return Milliseconds(0);
         return url.toLower().contains(m_urlPart.toLower()) ? m_delay : Milliseconds(0);
     }
 

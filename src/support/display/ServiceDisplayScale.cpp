@@ -7,7 +7,6 @@
 
 namespace gs {
 
-
 QSizeF ServiceDisplayScale::chooseDefaultSize(double width, double height) {
     const double ratio = width / height;
     const double fromWide = std::fabs(ratio - 4.0 / 3.0);
@@ -26,13 +25,15 @@ void ServiceDisplayScale::init(QSizeF logicalSize, double devicePixelRatio, bool
     logI(QStringLiteral("Display size h[%1] w[%2]").arg(shortestDoubleText(h), shortestDoubleText(w)));
 
     m_defaultSize = chooseDefaultSize(w, h) * devicePixelRatio;
-    logI(QStringLiteral("Default size Size(%1, %2)").arg(shortestDoubleText(m_defaultSize.width()), shortestDoubleText(m_defaultSize.height())));
+    logI(QStringLiteral("Default size Size(%1, %2)")
+             .arg(shortestDoubleText(m_defaultSize.width()), shortestDoubleText(m_defaultSize.height())));
 
     m_widthFactor = w / m_defaultSize.width();
     m_heightFactor = h / m_defaultSize.height();
     m_fontFactor = m_widthFactor < m_heightFactor ? m_widthFactor : m_heightFactor;
     logI(QStringLiteral("ScaleFactor in app w[%1] h[%2] fs[%3]")
-             .arg(shortestDoubleText(m_widthFactor), shortestDoubleText(m_heightFactor), shortestDoubleText(m_fontFactor)));
+             .arg(shortestDoubleText(m_widthFactor), shortestDoubleText(m_heightFactor),
+                  shortestDoubleText(m_fontFactor)));
 
     Q_EMIT scaleChanged();
     const auto listeners = m_listeners;

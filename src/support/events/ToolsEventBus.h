@@ -28,8 +28,7 @@ private:
 // Synchronous in-process events, delivered in subscription order to subscribers of the exact type.
 class ToolsEventBus {
 public:
-    template <typename T>
-    std::shared_ptr<EventBusSubscriber> subscribe(std::function<void(const T&)> callback) {
+    template <typename T> std::shared_ptr<EventBusSubscriber> subscribe(std::function<void(const T&)> callback) {
         static_assert(std::is_base_of_v<Event, T>);
         auto subscriber = std::make_shared<EventBusSubscriber>(
             std::type_index(typeid(T)), this,

@@ -65,8 +65,7 @@ const Json& reqMember(const Json& obj, const char* key);
 const Json* optMember(const Json& obj, const char* key);
 
 // A nested model: T::fromJson on the member, errors prefixed with the key.
-template <typename T>
-T reqModel(const Json& obj, const char* key) {
+template <typename T> T reqModel(const Json& obj, const char* key) {
     const Json& member = reqMember(obj, key);
     try {
         return T::fromJson(member);
@@ -75,8 +74,7 @@ T reqModel(const Json& obj, const char* key) {
     }
 }
 
-template <typename T>
-std::optional<T> optModel(const Json& obj, const char* key) {
+template <typename T> std::optional<T> optModel(const Json& obj, const char* key) {
     const Json* member = optMember(obj, key);
     if (!member) return std::nullopt;
     try {
@@ -87,8 +85,7 @@ std::optional<T> optModel(const Json& obj, const char* key) {
 }
 
 // Writes an optional member only when present.
-template <typename T>
-void putOpt(Json& obj, const char* key, const std::optional<T>& value) {
+template <typename T> void putOpt(Json& obj, const char* key, const std::optional<T>& value) {
     if (value) obj[key] = *value;
 }
 
@@ -96,8 +93,7 @@ void putOpt(Json& obj, const char* key, const std::optional<T>& value) {
 
 // QString <-> JSON text, so models can assign QStrings directly.
 namespace nlohmann {
-template <>
-struct adl_serializer<QString> {
+template <> struct adl_serializer<QString> {
     static void to_json(ordered_json& j, const QString& s) { j = s.toStdString(); }
     static void from_json(const ordered_json& j, QString& s) { s = QString::fromStdString(j.get<std::string>()); }
 };

@@ -3,41 +3,33 @@
 namespace gs {
 
 std::string memberPath(const char* key, std::optional<size_t> index) {
-    if (!index)
-        return key;
+    if (!index) return key;
     return std::string(key) + '[' + std::to_string(*index) + ']';
 }
 
 std::optional<bool> optBool(const Json& obj, const char* key) {
     const Json* member = optMember(obj, key);
-    if (!member)
-        return std::nullopt;
-    if (!member->is_boolean())
-        throw wrongType(key, "a boolean", *member);
+    if (!member) return std::nullopt;
+    if (!member->is_boolean()) throw wrongType(key, "a boolean", *member);
     return member->get<bool>();
 }
 
 double doubleOr(const Json& obj, const char* key, double fallback) {
     const Json* member = optMember(obj, key);
-    if (!member)
-        return fallback;
-    if (!member->is_number())
-        throw wrongType(key, "a number", *member);
+    if (!member) return fallback;
+    if (!member->is_number()) throw wrongType(key, "a number", *member);
     return member->get<double>();
 }
 
 QStringList textList(const Json& obj, const char* key) {
     QStringList texts;
     const Json* member = optMember(obj, key);
-    if (!member)
-        return texts;
-    if (!member->is_array())
-        throw wrongType(key, "an array", *member);
+    if (!member) return texts;
+    if (!member->is_array()) throw wrongType(key, "an array", *member);
     texts.reserve(static_cast<qsizetype>(member->size()));
     for (size_t i = 0; i < member->size(); ++i) {
         const Json& item = (*member)[i];
-        if (!item.is_string())
-            throw wrongType(memberPath(key, i), "a text", item);
+        if (!item.is_string()) throw wrongType(memberPath(key, i), "a text", item);
         texts.push_back(QString::fromStdString(item.get_ref<const std::string&>()));
     }
     return texts;

@@ -22,10 +22,8 @@ QStringList textList(const Json& obj, const char* key);
 std::string memberPath(const char* key, std::optional<size_t> index = std::nullopt);
 
 // A value that must be an object, read with T::fromJson; errors are prefixed with its path.
-template <typename T>
-T readRecord(const Json& value, const char* key, std::optional<size_t> index = std::nullopt) {
-    if (!value.is_object())
-        throw wrongType(memberPath(key, index), "an object", value);
+template <typename T> T readRecord(const Json& value, const char* key, std::optional<size_t> index = std::nullopt) {
+    if (!value.is_object()) throw wrongType(memberPath(key, index), "an object", value);
     try {
         return T::fromJson(value);
     } catch (const JsonError& e) {
@@ -35,8 +33,7 @@ T readRecord(const Json& value, const char* key, std::optional<size_t> index = s
 
 template <typename T> std::optional<T> optRecord(const Json& obj, const char* key) {
     const Json* member = optMember(obj, key);
-    if (!member)
-        return std::nullopt;
+    if (!member) return std::nullopt;
     return readRecord<T>(*member, key);
 }
 
@@ -44,20 +41,16 @@ template <typename T> std::optional<T> optRecord(const Json& obj, const char* ke
 template <typename T> QList<T> recordList(const Json& obj, const char* key) {
     QList<T> records;
     const Json* member = optMember(obj, key);
-    if (!member)
-        return records;
-    if (!member->is_array())
-        throw wrongType(key, "an array", *member);
+    if (!member) return records;
+    if (!member->is_array()) throw wrongType(key, "an array", *member);
     records.reserve(static_cast<qsizetype>(member->size()));
-    for (size_t i = 0; i < member->size(); ++i)
-        records.push_back(readRecord<T>((*member)[i], key, i));
+    for (size_t i = 0; i < member->size(); ++i) records.push_back(readRecord<T>((*member)[i], key, i));
     return records;
 }
 
 template <typename T> Json toJsonArray(const QList<T>& records) {
     Json array = Json::array();
-    for (const T& record : records)
-        array.push_back(record.toJson());
+    for (const T& record : records) array.push_back(record.toJson());
     return array;
 }
 

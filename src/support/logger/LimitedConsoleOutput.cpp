@@ -4,8 +4,7 @@ namespace gs {
 
 void LimitedConsoleOutput::output(const OutputEvent& event) {
     m_buffer.push_back(event);
-    if (static_cast<int>(m_buffer.size()) > kLimit)
-        m_buffer.erase(m_buffer.begin(), m_buffer.end() - kTrimTo);
+    if (static_cast<int>(m_buffer.size()) > kLimit) m_buffer.erase(m_buffer.begin(), m_buffer.end() - kTrimTo);
 }
 
 } // namespace gs

@@ -16,8 +16,10 @@ QString callerName(std::string_view sig) {
     size_t open = std::string_view::npos;
     for (size_t i = 0; i < sig.size(); ++i) {
         const char c = sig[i];
-        if (c == '<') ++depth;
-        else if (c == '>') --depth;
+        if (c == '<')
+            ++depth;
+        else if (c == '>')
+            --depth;
         else if (c == '(' && depth == 0) {
             // "operator()" is a name, not a parameter list.
             if (i >= 8 && sig.substr(i - 8, 8) == "operator") continue;
@@ -31,8 +33,10 @@ QString callerName(std::string_view sig) {
     size_t start = 0;
     for (size_t i = head.size(); i-- > 0;) {
         const char c = head[i];
-        if (c == '>') ++depth;
-        else if (c == '<') --depth;
+        if (c == '>')
+            ++depth;
+        else if (c == '<')
+            --depth;
         else if (c == ' ' && depth == 0) {
             start = i + 1;
             break;

@@ -20,8 +20,8 @@ QString SupportPrinter::formatTime(const QDateTime& time) {
 }
 
 QStringList SupportPrinter::log(const LogEvent& event) const {
-    QString line = formatTime(event.time) + QLatin1Char(' ') + levelLabel(event.level) + QLatin1Char(' ') +
-                   event.message;
+    QString line =
+        formatTime(event.time) + QLatin1Char(' ') + levelLabel(event.level) + QLatin1Char(' ') + event.message;
     if (event.error) line += QStringLiteral("  ERROR: ") + *event.error;
     return {line};
 }

@@ -11,7 +11,7 @@ public:
     explicit AppPaths(QString home = {}) : m_home(std::move(home)) {}
 
     const QString& home() const { return m_home; }
-    QString documentsDir() const;   // the log file and downloaded fonts
+    QString documentsDir() const;    // the log file and downloaded fonts
     QString preferencesFile() const; // empty: the platform's own preference store
     QString secretsDir() const;
     QString cacheDir() const;

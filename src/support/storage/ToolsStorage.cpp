@@ -19,8 +19,8 @@ QCoro::Task<void> ToolsStorage::init() {
     if (m_settings) co_return;
     auto paths = service<AppPaths>();
     const QString file = paths->preferencesFile();
-    m_settings = file.isEmpty() ? std::make_unique<QSettings>()
-                                : std::make_unique<QSettings>(file, QSettings::IniFormat);
+    m_settings =
+        file.isEmpty() ? std::make_unique<QSettings>() : std::make_unique<QSettings>(file, QSettings::IniFormat);
     m_secrets = std::make_unique<SecretStore>(paths->secretsDir());
     co_return;
 }
@@ -58,8 +58,7 @@ void ToolsStorage::putString(const QString& key, const QString& value) {
     log(QStringLiteral("putString[") + key + QStringLiteral("][") + shown(key, value) + QLatin1Char(']'));
     if (isCredentialKey(key)) {
         settings();
-        if (!m_secrets->write(key, value))
-            logE(QStringLiteral("Cannot store credential [") + key + QLatin1Char(']'));
+        if (!m_secrets->write(key, value)) logE(QStringLiteral("Cannot store credential [") + key + QLatin1Char(']'));
         return;
     }
     settings().setValue(key, value);
@@ -68,15 +67,12 @@ void ToolsStorage::putString(const QString& key, const QString& value) {
 bool ToolsStorage::getBool(const QString& key, bool withLogs) {
     const QVariant stored = settings().value(key);
     const bool value = stored.isValid() && stored.toBool();
-    if (withLogs)
-        log(QStringLiteral("getString[") + key + QStringLiteral("][") +
-            boolText(value) + QLatin1Char(']'));
+    if (withLogs) log(QStringLiteral("getString[") + key + QStringLiteral("][") + boolText(value) + QLatin1Char(']'));
     return value;
 }
 
 void ToolsStorage::putBool(const QString& key, bool value) {
-    log(QStringLiteral("putString[") + key + QStringLiteral("][") +
-        boolText(value) + QLatin1Char(']'));
+    log(QStringLiteral("putString[") + key + QStringLiteral("][") + boolText(value) + QLatin1Char(']'));
     settings().setValue(key, value);
 }
 

@@ -14,8 +14,8 @@ QString isoLocalText(const QDateTime& value) { return value.toString(QStringLite
 
 std::optional<QDateTime> parseIsoDateTime(const QString& text) {
     // Qt reads milliseconds only: cut longer fractions, and accept a blank between date and time.
-    static const QRegularExpression form(
-        QStringLiteral(R"(^(\d{4}-\d{2}-\d{2})[T ](\d{2}:\d{2}(?::\d{2})?)(?:[.,](\d{1,3})\d*)?(Z|[+-]\d{2}:?\d{2})?$)"));
+    static const QRegularExpression form(QStringLiteral(
+        R"(^(\d{4}-\d{2}-\d{2})[T ](\d{2}:\d{2}(?::\d{2})?)(?:[.,](\d{1,3})\d*)?(Z|[+-]\d{2}:?\d{2})?$)"));
     const auto match = form.match(text.trimmed());
     if (!match.hasMatch()) return std::nullopt;
     QString normalized = match.captured(1) + QLatin1Char('T') + match.captured(2);

@@ -14,14 +14,14 @@ TimerHandle ManualScheduler::periodic(Milliseconds period, std::function<void()>
 
 TimerHandle ManualScheduler::add(Milliseconds delay, Milliseconds period, std::function<void()> callback) {
     auto state = std::make_shared<TimerHandle::State>();
-    m_timers.push_back(Timer{state, m_elapsed + std::max(delay, Milliseconds{0}), period, m_nextOrder++,
-                             std::move(callback)});
+    m_timers.push_back(
+        Timer{state, m_elapsed + std::max(delay, Milliseconds{0}), period, m_nextOrder++, std::move(callback)});
     return TimerHandle(state);
 }
 
 int ManualScheduler::pendingCount() const {
-    return static_cast<int>(std::count_if(m_timers.begin(), m_timers.end(),
-                                          [](const Timer& t) { return t.state->active; }));
+    return static_cast<int>(
+        std::count_if(m_timers.begin(), m_timers.end(), [](const Timer& t) { return t.state->active; }));
 }
 
 void ManualScheduler::advance(Milliseconds by) {

@@ -3,8 +3,8 @@
 #include <typeinfo>
 
 #if defined(__GNUG__)
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #endif
 
 namespace gs {

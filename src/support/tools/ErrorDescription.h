@@ -13,8 +13,7 @@ QString errorText(const std::exception_ptr& error);
 QString errorTypeName(const std::exception_ptr& error);
 
 // The caught error as E, or null when it is of another type. Valid while `error` is held.
-template <typename E>
-const E* errorAs(const std::exception_ptr& error) {
+template <typename E> const E* errorAs(const std::exception_ptr& error) {
     if (!error) return nullptr;
     try {
         std::rethrow_exception(error);

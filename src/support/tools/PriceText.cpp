@@ -10,10 +10,8 @@ constexpr QChar kNoBreakSpace(0x00A0);
 
 QString padToTwoDecimals(QString text) {
     const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return text + QStringLiteral(".00");
-    if (text.size() - point - 1 == 1)
-        text += QLatin1Char('0');
+    if (point < 0) return text + QStringLiteral(".00");
+    if (text.size() - point - 1 == 1) text += QLatin1Char('0');
     return text;
 }
 
@@ -27,22 +25,18 @@ QString groupThousands(const QString& text) {
     grouped.reserve(text.size() + digits / 3);
     grouped += whole.left(signLength);
     for (qsizetype i = 0; i < digits; ++i) {
-        if (i > 0 && (digits - i) % 3 == 0)
-            grouped += kNoBreakSpace;
+        if (i > 0 && (digits - i) % 3 == 0) grouped += kNoBreakSpace;
         grouped += whole[signLength + i];
     }
-    if (point >= 0)
-        grouped += QStringView(text).mid(point);
+    if (point >= 0) grouped += QStringView(text).mid(point);
     return grouped;
 }
 
 QString dropZeroDecimals(const QString& text) {
     const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return text;
+    if (point < 0) return text;
     const QStringView decimals = QStringView(text).mid(point + 1);
-    if (decimals == u"0" || decimals == u"00")
-        return text.left(point);
+    if (decimals == u"0" || decimals == u"00") return text.left(point);
     return text;
 }
 

@@ -11,14 +11,11 @@ namespace {
 
 const QString kHeaderStart = QStringLiteral("Ключ");
 
-QString unescapeLineFeeds(QString text) {
-    return text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-}
+QString unescapeLineFeeds(QString text) { return text.replace(QStringLiteral("\\n"), QStringLiteral("\n")); }
 
 QStringList readHeader(const QStringList& cells) {
     QStringList columns;
-    for (qsizetype i = 1; i < cells.size(); ++i)
-        columns << unescapeLineFeeds(cells[i].toLower().trimmed());
+    for (qsizetype i = 1; i < cells.size(); ++i) columns << unescapeLineFeeds(cells[i].toLower().trimmed());
     return columns;
 }
 
@@ -27,8 +24,7 @@ TranslateRow readRow(const QStringList& cells, const QStringList& columns) {
     row.key = QString(cells.value(0)).remove(QLatin1Char('\t')).remove(QLatin1Char(' ')).trimmed();
     for (qsizetype i = 0; i < columns.size(); ++i) {
         QString text = unescapeLineFeeds(cells.value(i + 1));
-        if (text.endsWith(QLatin1Char('\r')))
-            text.chop(1);
+        if (text.endsWith(QLatin1Char('\r'))) text.chop(1);
         row.texts.emplace_back(columns[i], text);
     }
     return row;
@@ -50,8 +46,7 @@ ReadTranslateFileResult TranslatorService::parse(const QString& text) {
             continue;
         }
         TranslateRow row = readRow(cells, columns);
-        if (!row.key.isEmpty())
-            result.rows.push_back(std::move(row));
+        if (!row.key.isEmpty()) result.rows.push_back(std::move(row));
     }
     return result;
 }

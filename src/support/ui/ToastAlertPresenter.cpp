@@ -10,8 +10,10 @@ namespace gs {
 void ToastAlertPresenter::showAlert(const QString& message, bool isError, const QString& debugMessage) {
     Q_UNUSED(debugMessage); // a toast has no room for it
     auto flushbar = service<ToolsFlushbar>();
-    if (isError) flushbar->showError(message);
-    else flushbar->showMessage(message);
+    if (isError)
+        flushbar->showError(message);
+    else
+        flushbar->showMessage(message);
 }
 
 bool ToastAlertPresenter::canShow() const { return service<ToolsNavigator>()->isAttached(); }

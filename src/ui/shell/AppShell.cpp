@@ -1,7 +1,7 @@
 #include "ui/shell/AppShell.h"
 
-#include "support/display/ServiceDisplayScale.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/ui/ToolsFlushbar.h"
 #include "support/ui/ToolsNavigator.h"
 #include "support/ui/ToolsProgressIndicator.h"
@@ -20,8 +20,7 @@ AppShell* AppShell::create(QQmlEngine*, QJSEngine*) {
 }
 
 namespace {
-template <typename T>
-T* owned() {
+template <typename T> T* owned() {
     T* object = service<T>().get();
     QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     return object;

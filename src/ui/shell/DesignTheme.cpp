@@ -1,9 +1,9 @@
 #include "ui/shell/DesignTheme.h"
 
-#include "support/display/ServiceDisplayScale.h"
 #include "branding/services/DesignHelpers.h"
 #include "branding/tools/TextStyleFont.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/events/ToolsEventBus.h"
 
 namespace gs {
@@ -50,48 +50,24 @@ DesignTheme* DesignTheme::create(QQmlEngine*, QJSEngine*) {
 
 void DesignTheme::attach() {
     // An earlier bus may be gone already, so its subscription is only let go, never unsubscribed.
-    m_subscription = service<ToolsEventBus>()->subscribe<EventDesignUpdate>(
-        [this](const EventDesignUpdate&) { Q_EMIT changed(); });
+    m_subscription =
+        service<ToolsEventBus>()->subscribe<EventDesignUpdate>([this](const EventDesignUpdate&) { Q_EMIT changed(); });
     QObject::disconnect(m_scaleConnection);
-    m_scaleConnection = connect(service<ServiceDisplayScale>().get(), &ServiceDisplayScale::scaleChanged,
-                                this, &DesignTheme::changed);
+    m_scaleConnection =
+        connect(service<ServiceDisplayScale>().get(), &ServiceDisplayScale::scaleChanged, this, &DesignTheme::changed);
 }
 
-QString DesignTheme::preset() const {
-    return currentDesignConfig().preset.value_or(QString());
-}
-bool DesignTheme::isBasic() const {
-    return gs::isBasic();
-}
-bool DesignTheme::isClassic() const {
-    return currentDesignConfig().isClassic();
-}
-bool DesignTheme::isModern() const {
-    return gs::isModern();
-}
-bool DesignTheme::isDark() const {
-    return gs::isDark();
-}
-bool DesignTheme::isLight() const {
-    return gs::isLight();
-}
-bool DesignTheme::upperCase() const {
-    return currentDesignConfig().isDefaultUpperCase();
-}
-double DesignTheme::dividerSize() const {
-    return gs::dividerSize();
-}
-QVariantMap DesignTheme::colors() const {
-    return current().colors;
-}
-QVariantMap DesignTheme::fonts() const {
-    return current().fonts;
-}
-QVariantMap DesignTheme::lineHeights() const {
-    return current().lineHeights;
-}
-QString DesignTheme::upper(const QString& text) const {
-    return toUpperCaseIfDefault(text);
-}
+QString DesignTheme::preset() const { return currentDesignConfig().preset.value_or(QString()); }
+bool DesignTheme::isBasic() const { return gs::isBasic(); }
+bool DesignTheme::isClassic() const { return currentDesignConfig().isClassic(); }
+bool DesignTheme::isModern() const { return gs::isModern(); }
+bool DesignTheme::isDark() const { return gs::isDark(); }
+bool DesignTheme::isLight() const { return gs::isLight(); }
+bool DesignTheme::upperCase() const { return currentDesignConfig().isDefaultUpperCase(); }
+double DesignTheme::dividerSize() const { return gs::dividerSize(); }
+QVariantMap DesignTheme::colors() const { return current().colors; }
+QVariantMap DesignTheme::fonts() const { return current().fonts; }
+QVariantMap DesignTheme::lineHeights() const { return current().lineHeights; }
+QString DesignTheme::upper(const QString& text) const { return toUpperCaseIfDefault(text); }
 
 } // namespace gs

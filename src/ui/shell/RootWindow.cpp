@@ -1,8 +1,8 @@
 #include "ui/shell/RootWindow.h"
 
 #include "app/App.h"
-#include "support/display/ServiceDisplayScale.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/logger/Log.h"
 #include "support/ui/ToolsNavigator.h"
 
@@ -33,11 +33,10 @@ bool RootWindow::load(const QString& screen, bool fullScreen) {
         for (const QQmlError& warning : warnings) App::handleToolkitError(warning.toString());
     });
     bool failed = false;
-    QObject::connect(&m_engine, &QQmlApplicationEngine::objectCreationFailed, &m_engine,
-                     [&failed](const QUrl& url) {
-                         failed = true;
-                         App::handleToolkitError(QStringLiteral("Cannot create ") + url.toString());
-                     });
+    QObject::connect(&m_engine, &QQmlApplicationEngine::objectCreationFailed, &m_engine, [&failed](const QUrl& url) {
+        failed = true;
+        App::handleToolkitError(QStringLiteral("Cannot create ") + url.toString());
+    });
 
     service<ToolsNavigator>()->setHome(
         FadeRoute(QStringLiteral("ScreenHome"), QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/ScreenHome.qml"))));

@@ -22,8 +22,7 @@ const AmqpQueueOptions kDisplayQueue{.passive = true, .durable = true, .exclusiv
 
 QString uniqueQueue() { return QStringLiteral("test-") + QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
-template <typename T>
-std::optional<AmqpError> failureOf(QCoro::Task<T>&& task) {
+template <typename T> std::optional<AmqpError> failureOf(QCoro::Task<T>&& task) {
     try {
         test::await(std::move(task));
     } catch (const AmqpError& error) {
@@ -123,7 +122,8 @@ TEST_F(AmqpClientTest, FailuresToConnectAreToldApartAndOnlyFailTheRequest) {
         int replyCode;
     };
     const std::vector<Case> cases{
-        {"wrong password", [](AmqpSettings& s) { s.password += QStringLiteral("x"); }, AmqpErrorKind::LoginRefused, 403},
+        {"wrong password", [](AmqpSettings& s) { s.password += QStringLiteral("x"); }, AmqpErrorKind::LoginRefused,
+         403},
         {"unknown virtual host", [](AmqpSettings& s) { s.virtualHost = QStringLiteral("nowhere"); },
          AmqpErrorKind::LoginRefused, 530},
         {"nothing listens",

@@ -1,9 +1,9 @@
-#include "support/backend/Backend.h"
 #include "app/api/PayloadsRestClient.h"
 #include "app/api/Request.h"
 #include "app/api/TerminalsRestClient.h"
 #include "config/ConfigProduct.h"
 #include "platform/ErrorTracker.h"
+#include "support/backend/Backend.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ TEST(ErrorReporting, AFailedRequestIsReportedWithRequestResponseAndTags) {
          Json{{"error_message", "Код устарел"}, {"status_code", "404"}}},
         {"error_code text", Json{{"error_code", "E_GONE"}, {"detail", Json::array({"a", "b"})}},
          Json{{"error_code", "E_GONE"}, {"status_code", "404"}}},
-        {"code before error_code", Json{{"code", "C1"}, {"error_code", "E1"}}, Json{{"error_code", "C1"}, {"status_code", "404"}}},
+        {"code before error_code", Json{{"code", "C1"}, {"error_code", "E1"}},
+         Json{{"error_code", "C1"}, {"status_code", "404"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,8 +68,8 @@ TEST(ErrorReporting, ARequestBodyOverTheSmallLimitIsLeftOutAndTheQueryKept) {
 
         TaskData task{QStringLiteral("guest_screen_subscribe"), 60,
                       TaskPayload{QStringLiteral("display-1"), QString(length, QLatin1Char('x')), QStringLiteral("k")}};
-        Request<TaskResponse> request(
-            service<TerminalsRestClient>()->sendTask(QStringLiteral("guest-screen-app"), task, true, QStringLiteral("display-1")));
+        Request<TaskResponse> request(service<TerminalsRestClient>()->sendTask(QStringLiteral("guest-screen-app"), task,
+                                                                               true, QStringLiteral("display-1")));
         test::await(request.send());
         ASSERT_TRUE(backend.waitForEvents(1));
 
@@ -96,7 +97,8 @@ TEST(ErrorReporting, AFailedRenewalReportsTheRequestWithItsWholeResponseAndNoReq
     backend.terminals.script(sim::FakeResponse::json(401, Json{{"detail", longDetail}}));
 
     Request<ConnectResponse> request(service<TerminalsRestClient>()->sendConnect(
-        QStringLiteral("guest-screen-app"), ConnectData{{Attribute{QStringLiteral("a"), "b"}}}, QStringLiteral("display-1")));
+        QStringLiteral("guest-screen-app"), ConnectData{{Attribute{QStringLiteral("a"), "b"}}},
+        QStringLiteral("display-1")));
     request.onErrorApiDefault([](const RequestException&) {});
     test::await(request.send());
     // The grant's own network failure, the renewal's report, and the pipeline's report of the 401.
@@ -108,7 +110,8 @@ TEST(ErrorReporting, AFailedRenewalReportsTheRequestWithItsWholeResponseAndNoReq
     });
     EXPECT_EQ(plain, 1);
     std::vector<Json> withRequest;
-    std::copy_if(events.begin(), events.end(), std::back_inserter(withRequest), [](const Json& e) { return e.contains("request"); });
+    std::copy_if(events.begin(), events.end(), std::back_inserter(withRequest),
+                 [](const Json& e) { return e.contains("request"); });
     ASSERT_EQ(withRequest.size(), 2u);
     // The renewal's report: response always attached, request never; the pipeline's: both limited.
     const auto renewal = std::find_if(withRequest.begin(), withRequest.end(),
@@ -162,7 +165,8 @@ TEST(ErrorReporting, AFailureWithoutResponseIsAPlainReport) {
     EXPECT_FALSE(event.contains("request"));
     EXPECT_FALSE(event.contains("contexts"));
     EXPECT_EQ(event["exception"]["values"][0]["type"], "gs::HttpError");
-    EXPECT_EQ(event["exception"]["values"][0]["value"].get<std::string>().rfind("HttpError [connectionError]: ", 0), 0u);
+    EXPECT_EQ(event["exception"]["values"][0]["value"].get<std::string>().rfind("HttpError [connectionError]: ", 0),
+              0u);
     EXPECT_EQ(event["level"], "error");
     EXPECT_EQ(event["event_id"].get<std::string>().size(), 32u);
 }

@@ -30,7 +30,8 @@ public:
 
     QCoro::Task<void> onRequest(HttpRequestOptions& options) override {
         m_journal << m_name + QStringLiteral(" request");
-        options.setHeader(QStringLiteral("X-Seen-By"), options.header(QStringLiteral("X-Seen-By")).value_or("") + m_name);
+        options.setHeader(QStringLiteral("X-Seen-By"),
+                          options.header(QStringLiteral("X-Seen-By")).value_or("") + m_name);
         co_return;
     }
     QCoro::Task<void> onResponse(HttpResponse& response) override {
@@ -164,7 +165,8 @@ TEST(HttpClient, FailuresWithoutAResponseNameTheirKind) {
     EXPECT_FALSE(pending.isReady());
     services.advance(Milliseconds(1));
     const HttpError timeout = failureOf(std::move(pending));
-    EXPECT_TRUE(timeout.type() == HttpError::Type::connectionTimeout || timeout.type() == HttpError::Type::receiveTimeout)
+    EXPECT_TRUE(timeout.type() == HttpError::Type::connectionTimeout ||
+                timeout.type() == HttpError::Type::receiveTimeout)
         << HttpError::typeName(timeout.type()).toStdString();
     EXPECT_FALSE(timeout.response());
     EXPECT_TRUE(timeout.message().endsWith("took longer than 30000 ms and was aborted."));

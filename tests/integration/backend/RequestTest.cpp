@@ -1,7 +1,7 @@
-#include "support/backend/Backend.h"
-#include "app/api/PayloadsRestClient.h"
 #include "app/api/Request.h"
+#include "app/api/PayloadsRestClient.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
+#include "support/backend/Backend.h"
 #include "support/tools/ErrorDescription.h"
 #include "support/ui/ToolsProgressIndicator.h"
 
@@ -29,11 +29,20 @@ struct ApiErrorCase {
 TEST(Request, AnApiHandlerForOneStatusReplacesTheDefaultAlertForThatStatusOnly) {
     const std::vector<ApiErrorCase> cases{
         {"404 goes to the handler", sim::FakeResponse::json(404, Json{{"detail", "Код не найден"}}), true, {}, {}},
-        {"500 shows error", sim::FakeResponse::json(500, Json{{"error", "Сервер упал"}, {"detail", "x"}}), false,
-         {"Сервер упал"}, {}},
-        {"blank error gives detail", sim::FakeResponse::json(500, Json{{"error", "  "}, {"detail", "Подробно"}}), false,
-         {"Подробно"}, {}},
-        {"text body", sim::FakeResponse::text(502, "Bad gateway"), false, {"Что-то пошло не так"},
+        {"500 shows error",
+         sim::FakeResponse::json(500, Json{{"error", "Сервер упал"}, {"detail", "x"}}),
+         false,
+         {"Сервер упал"},
+         {}},
+        {"blank error gives detail",
+         sim::FakeResponse::json(500, Json{{"error", "  "}, {"detail", "Подробно"}}),
+         false,
+         {"Подробно"},
+         {}},
+        {"text body",
+         sim::FakeResponse::text(502, "Bad gateway"),
+         false,
+         {"Что-то пошло не так"},
          "RequestException displayText[Что-то пошло не так] key[Bad gateway]"},
     };
     for (const auto& c : cases) {
@@ -45,10 +54,12 @@ TEST(Request, AnApiHandlerForOneStatusReplacesTheDefaultAlertForThatStatusOnly) 
         Request<RootPayload> request(askPayload());
         int handled = 0;
         int finishedWithError = 0;
-        request.onErrorApi([&](const RequestException& e) {
-            ++handled;
-            EXPECT_EQ(e.response().statusCode, 404);
-        }, 404);
+        request.onErrorApi(
+            [&](const RequestException& e) {
+                ++handled;
+                EXPECT_EQ(e.response().statusCode, 404);
+            },
+            404);
         request.onFinishWithError([&](const ResponseDetails<RootPayload>&) { ++finishedWithError; });
         const auto outcome = test::await(request.send());
 

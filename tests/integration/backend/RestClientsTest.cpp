@@ -1,9 +1,9 @@
-#include "support/backend/Backend.h"
 #include "app/api/AuthRestClient.h"
 #include "app/api/PayloadsRestClient.h"
 #include "app/api/Request.h"
 #include "app/api/TerminalsRestClient.h"
 #include "app/services/ServiceAuth.h"
+#include "support/backend/Backend.h"
 #include "support/debug/SlowRequestSetting.h"
 
 #include <QTest>
@@ -73,7 +73,7 @@ TEST(TerminalsRestClient, ConnectAndTaskUseTheirPathsBodiesAndToken) {
 TEST(AuthRestClient, SendsThePasswordGrantAsAForm) {
     Backend backend;
     const AuthData data = test::await(service<AuthRestClient>()->getToken(Backend::kPassword, QStringLiteral("master"),
-                                                                            QStringLiteral("guest-screen-app")));
+                                                                          QStringLiteral("guest-screen-app")));
     EXPECT_EQ(data.access_token, backend.auth.accessToken());
     EXPECT_EQ(data.not_before_policy, 0);
     const auto& request = backend.auth.requests().at(0);
@@ -99,17 +99,21 @@ TEST(RequestLog, LinesFollowTheFormatAndHoldNoCredential) {
     ASSERT_TRUE(connected.data);
     EXPECT_EQ(connected.data->config.data->settings_pin, "9713");
     backend.payloads.script(sim::FakeResponse::json(
-        422, Json{{"detail", "bad"}, {"access_token", service<ServiceAuth>()->authData()->access_token.toStdString()}}));
+        422,
+        Json{{"detail", "bad"}, {"access_token", service<ServiceAuth>()->authData()->access_token.toStdString()}}));
     Request<RootPayload> failing(service<PayloadsRestClient>()->getPayload(QStringLiteral("9")));
     test::await(failing.send());
     ASSERT_TRUE(backend.waitForEvents(1));
 
     const QString url = backend.terminals.baseUrl() + "/api/v1/terminals/display-1/components/guest-screen-app/connect";
     auto& log = backend.services.log();
-    EXPECT_TRUE(log.contains("[I] Request => [PUT " + url + "] headers[{content-type: application/json, "
+    EXPECT_TRUE(log.contains("[I] Request => [PUT " + url +
+                             "] headers[{content-type: application/json, "
                              "Authorization: ******}] data[{\"attributes\":[]}]"));
-    EXPECT_TRUE(log.contains("[E] Request <= [PUT " + url + "] ERROR 401 headers[{content-type: application/json, "
-                             "Authorization: ******}] [PUT " + url + "] code[401] data[{\"detail\":\"Not authenticated\"}]"));
+    EXPECT_TRUE(log.contains("[E] Request <= [PUT " + url +
+                             "] ERROR 401 headers[{content-type: application/json, "
+                             "Authorization: ******}] [PUT " +
+                             url + "] code[401] data[{\"detail\":\"Not authenticated\"}]"));
     EXPECT_TRUE(log.contains("[I] Request <= [PUT " + url + "] code[200] headers[content-type: application/json; "));
     EXPECT_TRUE(log.contains("\"settings_pin\":\"******\""));
     EXPECT_TRUE(log.contains("data[{\"grant_type\":\"password\",\"client_id\":\"services-cli\","
@@ -117,8 +121,9 @@ TEST(RequestLog, LinesFollowTheFormatAndHoldNoCredential) {
 
     const QString recorded = backend.everythingRecorded();
     const AuthData held = *service<ServiceAuth>()->authData();
-    for (const QString& secret : {Backend::kPassword, held.access_token, held.refresh_token, QStringLiteral("stale-access-token"),
-                                  QStringLiteral("9713"), QStringLiteral("rabbit-secret-pw")})
+    for (const QString& secret :
+         {Backend::kPassword, held.access_token, held.refresh_token, QStringLiteral("stale-access-token"),
+          QStringLiteral("9713"), QStringLiteral("rabbit-secret-pw")})
         EXPECT_FALSE(recorded.contains(secret)) << secret.toStdString();
 }
 

@@ -1,4 +1,3 @@
-#include "support/backend/Backend.h"
 #include "app/api/PayloadsRestClient.h"
 #include "app/api/Request.h"
 #include "app/api/TerminalsRestClient.h"
@@ -6,6 +5,7 @@
 #include "app/services/ServicePayloads.h"
 #include "config/ConfigProduct.h"
 #include "platform/rest/RequestCanceledError.h"
+#include "support/backend/Backend.h"
 #include "support/storage/StorageKeys.h"
 #include "support/storage/ToolsStorage.h"
 #include "support/tools/ErrorDescription.h"
@@ -25,13 +25,12 @@ int requestsWith(const sim::FakeServer& server, const QString& token) {
 }
 
 TaskData subscribeTask() {
-    return TaskData{QStringLiteral("guest_screen_subscribe"), 60,
-                    TaskPayload{QStringLiteral("display-1"), QStringLiteral("Экран"), QStringLiteral("guest-screen-app")}};
+    return TaskData{
+        QStringLiteral("guest_screen_subscribe"), 60,
+        TaskPayload{QStringLiteral("display-1"), QStringLiteral("Экран"), QStringLiteral("guest-screen-app")}};
 }
 
-void pair() {
-    service<ServicePayloads>()->setData(RootPayload::fromJson(test::samplePayload(QStringLiteral("t-1"))));
-}
+void pair() { service<ServicePayloads>()->setData(RootPayload::fromJson(test::samplePayload(QStringLiteral("t-1")))); }
 
 TEST(TokenRenewal, TwoRequestsFailingTogetherShareOneGrantAndAreBothRepeated) {
     Backend backend;
@@ -41,8 +40,8 @@ TEST(TokenRenewal, TwoRequestsFailingTogetherShareOneGrantAndAreBothRepeated) {
 
     Request<ConnectResponse> first(
         terminals->sendConnect(QStringLiteral("guest-screen-app"), ConnectData{}, QStringLiteral("display-1")));
-    Request<TaskResponse> second(terminals->sendTask(QStringLiteral("guest-screen-app"), subscribeTask(), true,
-                                                     QStringLiteral("display-1")));
+    Request<TaskResponse> second(
+        terminals->sendTask(QStringLiteral("guest-screen-app"), subscribeTask(), true, QStringLiteral("display-1")));
     auto firstSent = first.send();
     auto secondSent = second.send();
     const auto firstOutcome = test::await(std::move(firstSent));
@@ -58,7 +57,8 @@ TEST(TokenRenewal, TwoRequestsFailingTogetherShareOneGrantAndAreBothRepeated) {
     EXPECT_EQ(requestsWith(backend.terminals, renewed), 2);
     EXPECT_TRUE(backend.alerts->alerts.empty());
     EXPECT_TRUE(backend.services.log().contains("[RefreshTokenInterceptor] Repeat request after refresh token"));
-    EXPECT_TRUE(backend.services.log().contains("[RefreshTokenInterceptor] Repeat request on error, because token changed"));
+    EXPECT_TRUE(
+        backend.services.log().contains("[RefreshTokenInterceptor] Repeat request on error, because token changed"));
 }
 
 TEST(TokenRenewal, ARepeatedRequestFailingWith401AgainEndsTheSession) {
@@ -195,8 +195,9 @@ TEST(ServiceAuth, IsContainsTokenLooksAtBothTokens) {
 
 TEST(ServiceAuth, AnUnreadableStoredTokenCountsAsNone) {
     Backend backend;
-    service<ToolsStorage>()->putString(QString::fromLatin1(StorageKeys::authData),
-                                       QStringLiteral(R"({"access_token": {"nested": "secret-r"}, "refresh_token": "r"})"));
+    service<ToolsStorage>()->putString(
+        QString::fromLatin1(StorageKeys::authData),
+        QStringLiteral(R"({"access_token": {"nested": "secret-r"}, "refresh_token": "r"})"));
     ServiceAuth auth;
     auth.init();
     EXPECT_FALSE(auth.authData());

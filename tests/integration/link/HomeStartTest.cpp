@@ -1,7 +1,7 @@
-#include "support/backend/Backend.h"
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceTerminals.h"
+#include "support/backend/Backend.h"
 #include "terminal-sim/fakes/FakeResponse.h"
 #include "ui/home/ScreenHomeState.h"
 

@@ -1,4 +1,3 @@
-#include "support/backend/Backend.h"
 #include "app/services/AmqpService.h"
 #include "app/services/ServiceAppContext.h"
 #include "app/services/ServicePayloads.h"
@@ -6,11 +5,12 @@
 #include "app/services/ServiceReconnectManager.h"
 #include "app/services/ServiceTerminals.h"
 #include "support/TestBroker.h"
+#include "support/backend/Backend.h"
 #include "terminal-sim/amqp/AmqpPublisher.h"
 #include "terminal-sim/amqp/QueueEnvelopes.h"
 
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,8 @@ protected:
     std::exception_ptr connect() {
         bool done = false;
         std::exception_ptr failure;
-        auto run = [](std::shared_ptr<ServiceTerminals> terminals, bool& done, std::exception_ptr& failure) -> QCoro::Task<void> {
+        auto run = [](std::shared_ptr<ServiceTerminals> terminals, bool& done,
+                      std::exception_ptr& failure) -> QCoro::Task<void> {
             try {
                 auto connecting = terminals->sendConnect(false);
                 co_await std::move(connecting);
@@ -71,15 +72,18 @@ protected:
 
     void publishContext(const QString& screen) {
         sim::AmqpPublisher(settings).publish(
-            queue, sim::contextEnvelope(sim::DisplayAddress{terminals->terminalId(), QStringLiteral("guest-screen-app")},
-                                        Json{{"terminalId", kPlugin}, {"currentIikoScreen", screen}}, std::nullopt));
+            queue,
+            sim::contextEnvelope(sim::DisplayAddress{terminals->terminalId(), QStringLiteral("guest-screen-app")},
+                                 Json{{"terminalId", kPlugin}, {"currentIikoScreen", screen}}, std::nullopt));
     }
 
     bool contextArrives(const QString& screen) {
-        return QTest::qWaitFor([&] {
-            auto context = service<ServiceAppContext>()->context();
-            return context && context->currentIikoScreen == screen;
-        }, kWaitMs);
+        return QTest::qWaitFor(
+            [&] {
+                auto context = service<ServiceAppContext>()->context();
+                return context && context->currentIikoScreen == screen;
+            },
+            kWaitMs);
     }
 
     test::Backend backend;
@@ -107,8 +111,10 @@ TEST_F(LiveLinkBrokerTest, AMissingQueueFailsTheStartAndAsksForAFullReconnect) {
     const std::exception_ptr failure = connect();
     ASSERT_TRUE(failure);
     EXPECT_FALSE(rabbit->isConnected());
-    EXPECT_TRUE(backend.services.log().contains("[E] [ServiceRabbit.onConnected] Ошибка declare/consume очереди queue[" + queue + "]"));
-    EXPECT_TRUE(backend.services.log().contains("ServiceReconnectManager[rabbit_queue_setup_error]: запрос полного реконнекта"));
+    EXPECT_TRUE(backend.services.log().contains(
+        "[E] [ServiceRabbit.onConnected] Ошибка declare/consume очереди queue[" + queue + "]"));
+    EXPECT_TRUE(backend.services.log().contains(
+        "ServiceReconnectManager[rabbit_queue_setup_error]: запрос полного реконнекта"));
 }
 
 TEST_F(LiveLinkBrokerTest, ALateChannelOfAReplacedClientIsClosedAndItsErrorsIgnored) {
@@ -155,9 +161,8 @@ TEST_F(LiveLinkBrokerTest, ABrokerRestartEndsInAFullReconnectAndTheNextContextAr
     sim::AmqpPublisher(settings).createQueue(queue); // the terminals service recreates it on connect
 
     // The debounced request and, when the broker was not back in time, its retries.
-    ASSERT_TRUE(runVirtualTimeUntil([&] {
-        return rabbit->isConnected() && !service<ServiceReconnectManager>()->isRunning();
-    }));
+    ASSERT_TRUE(
+        runVirtualTimeUntil([&] { return rabbit->isConnected() && !service<ServiceReconnectManager>()->isRunning(); }));
     EXPECT_TRUE(backend.services.log().contains("полный реконнект успешен"));
     publishContext("AFTER_RESTART");
     EXPECT_TRUE(contextArrives("AFTER_RESTART"));

@@ -73,7 +73,8 @@ TEST_F(MessageRoutingTest, UndecodableMessagesAreLoggedCountedAndDropped) {
     for (const QByteArray& body : bodies) {
         services.log().lines.clear();
         deliver(body);
-        EXPECT_TRUE(services.log().contains("[E] [MessageRouter.onMessage] Failed decode payload [" + QString::fromUtf8(body) + "]"))
+        EXPECT_TRUE(services.log().contains("[E] [MessageRouter.onMessage] Failed decode payload [" +
+                                            QString::fromUtf8(body) + "]"))
             << body.toStdString();
     }
     EXPECT_TRUE(summary().contains("ошибкиДекодированияRabbit[6]"));
@@ -128,11 +129,13 @@ TEST_F(MessageRoutingTest, CreationTimesOrderTheContexts) {
     services.clock().set(kNoon.addSecs(400)); // the 12:04:59 context is now in the past
     deliverContext(kNoon.addSecs(289), "ten-seconds-older");
     EXPECT_EQ(shownScreen(), "ten-seconds-older");
-    EXPECT_TRUE(services.log().contains("Принимаем слегка несортированное сообщение prevCreatedAt[2024-03-05 12:04:59.000] newCreatedAt[2024-03-05 12:04:49.000] deltaMs[10000]"));
+    EXPECT_TRUE(services.log().contains("Принимаем слегка несортированное сообщение prevCreatedAt[2024-03-05 "
+                                        "12:04:59.000] newCreatedAt[2024-03-05 12:04:49.000] deltaMs[10000]"));
 
     deliverContext(kNoon.addSecs(279).addMSecs(-1), "too-old");
     EXPECT_EQ(shownScreen(), "ten-seconds-older");
-    EXPECT_TRUE(services.log().contains("Игнор старого сообщения. prevCreatedAt[2024-03-05 12:04:49.000] newCreatedAt[2024-03-05 12:04:38.999] deltaMs[10001]"));
+    EXPECT_TRUE(services.log().contains("Игнор старого сообщения. prevCreatedAt[2024-03-05 12:04:49.000] "
+                                        "newCreatedAt[2024-03-05 12:04:38.999] deltaMs[10001]"));
     EXPECT_TRUE(summary().contains("старое_сообщение"));
 
     // No creation time: always applied, and it clears the previous time.
@@ -148,7 +151,8 @@ TEST_F(MessageRoutingTest, AStoredTimeFarInTheFutureIsDroppedAtTheNextContext) {
     services.clock().set(kNoon.addSecs(-100)); // the local clock is set back
     deliverContext(kNoon.addSecs(-110), "after-clock-change");
     EXPECT_EQ(shownScreen(), "after-clock-change");
-    EXPECT_TRUE(services.log().contains("Сброс некорректного prevCreatedAt из будущего prevCreatedAt[2024-03-05 12:04:50.000] now[2024-03-05 11:58:20.000]"));
+    EXPECT_TRUE(services.log().contains("Сброс некорректного prevCreatedAt из будущего prevCreatedAt[2024-03-05 "
+                                        "12:04:50.000] now[2024-03-05 11:58:20.000]"));
 }
 
 TEST_F(MessageRoutingTest, ZonesCompareAsInstants) {
@@ -160,9 +164,13 @@ TEST_F(MessageRoutingTest, ZonesCompareAsInstants) {
 }
 
 TEST_F(MessageRoutingTest, AConfigurationUpdateReplacesTheTerminalConfigurationOnly) {
-    ConnectResponse registered = ConnectResponse::fromJson(Json{{"id", "c1"}, {"number", 1},
-        {"rabbit_mq_config", {{"user", "u"}, {"password", "p"}, {"vhost", "/"}, {"host", "h"}, {"port", "5672"}}},
-        {"config", {{"data", {{"settings_pin", "1111"}}}}}, {"attributes", Json::array()}, {"tasks", Json::array()}});
+    ConnectResponse registered = ConnectResponse::fromJson(
+        Json{{"id", "c1"},
+             {"number", 1},
+             {"rabbit_mq_config", {{"user", "u"}, {"password", "p"}, {"vhost", "/"}, {"host", "h"}, {"port", "5672"}}},
+             {"config", {{"data", {{"settings_pin", "1111"}}}}},
+             {"attributes", Json::array()},
+             {"tasks", Json::array()}});
     service<ServiceTerminals>()->setData(registered);
     deliverContext(std::nullopt, "before");
 
@@ -170,7 +178,8 @@ TEST_F(MessageRoutingTest, AConfigurationUpdateReplacesTheTerminalConfigurationO
     EXPECT_EQ(service<ServiceTerminals>()->getSettingsPin(), "2222");
     EXPECT_EQ(ServiceTerminals::thresholdMinutes(service<ServiceTerminals>()->connectData()), 8);
     EXPECT_EQ(shownScreen(), "before");
-    EXPECT_TRUE(services.log().contains("[ServiceTerminals.updateConfig] data [{\"session_timeout_minutes\":10,\"settings_pin\":\"******\"}]"));
+    EXPECT_TRUE(services.log().contains(
+        "[ServiceTerminals.updateConfig] data [{\"session_timeout_minutes\":10,\"settings_pin\":\"******\"}]"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "support/backend/Backend.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceReconnectManager.h"
 #include "app/services/ServiceTerminals.h"
+#include "support/backend/Backend.h"
 #include "terminal-sim/fakes/FakeResponse.h"
 
 #include <QTest>
@@ -21,10 +21,13 @@ protected:
         service<ServicePayloads>()->setData(RootPayload::fromJson(test::samplePayload("plugin-terminal")));
         terminals = service<ServiceTerminals>();
         terminals->init();
-        terminals->setData(ConnectResponse::fromJson(Json{
-            {"id", "c1"}, {"number", 1},
-            {"rabbit_mq_config", {{"user", "u"}, {"password", "p"}, {"vhost", "/"}, {"host", "h"}, {"port", "1"}}},
-            {"config", Json::object()}, {"attributes", Json::array()}, {"tasks", Json::array()}}));
+        terminals->setData(ConnectResponse::fromJson(
+            Json{{"id", "c1"},
+                 {"number", 1},
+                 {"rabbit_mq_config", {{"user", "u"}, {"password", "p"}, {"vhost", "/"}, {"host", "h"}, {"port", "1"}}},
+                 {"config", Json::object()},
+                 {"attributes", Json::array()},
+                 {"tasks", Json::array()}}));
     }
 
     int taskRequests() const {
@@ -53,8 +56,8 @@ TEST_F(SubscriptionTimerTest, ChecksEveryMinuteAndRenewsAtThreeQuartersOfTheSess
     terminals->updateSubscribedAt();
     advance(Milliseconds(5)); // as in real time, the timer starts a moment after the success
     terminals->startSubscriptionTimer();
-    EXPECT_TRUE(backend.services.log().contains(
-        "[ServiceTerminals.startSubscriptionTimer] Запуск таймера подписки через [60] сек последнееОбновление[2024-03-05T14:07:09.042]"));
+    EXPECT_TRUE(backend.services.log().contains("[ServiceTerminals.startSubscriptionTimer] Запуск таймера подписки "
+                                                "через [60] сек последнееОбновление[2024-03-05T14:07:09.042]"));
 
     advance(minutes(179));
     EXPECT_EQ(taskRequests(), 0);
@@ -85,7 +88,8 @@ TEST_F(SubscriptionTimerTest, FailuresRetryEveryFiveMinutesThenOpenTheAlertAfter
 
     for (int i = 0; i < 11; ++i) advance(minutes(5)); // the eleventh retry comes 60 minutes after the first failure
     EXPECT_EQ(taskRequests(), 13);
-    EXPECT_TRUE(backend.services.log().contains("Ошибка _onSubscriptionTimerFire не устранена за [60] минут, показываем popup"));
+    EXPECT_TRUE(backend.services.log().contains(
+        "Ошибка _onSubscriptionTimerFire не устранена за [60] минут, показываем popup"));
     ASSERT_EQ(backend.alerts->alerts.size(), 1u);
     EXPECT_TRUE(terminals->isSubscriptionPopupShown());
     EXPECT_FALSE(terminals->isSubscriptionTimerActive());
@@ -113,10 +117,15 @@ TEST_F(SubscriptionTimerTest, WithoutAWindowTheAlertIsSkippedAndTheCheckRetriedL
 }
 
 TEST_F(SubscriptionTimerTest, AFailedTaskStatusCarriesTheTerminalsMessage) {
-    backend.terminals.script(sim::FakeResponse::json(200, Json{
-        {"id", "t"}, {"terminal_id", "x"}, {"component_key", "plugin"}, {"relative_expiration", 60},
-        {"method", "guest_screen_subscribe"}, {"status", 4}, {"result", {{"message", "plugin offline"}}},
-        {"updated_at", "u"}, {"created_at", "c"}}));
+    backend.terminals.script(sim::FakeResponse::json(200, Json{{"id", "t"},
+                                                               {"terminal_id", "x"},
+                                                               {"component_key", "plugin"},
+                                                               {"relative_expiration", 60},
+                                                               {"method", "guest_screen_subscribe"},
+                                                               {"status", 4},
+                                                               {"result", {{"message", "plugin offline"}}},
+                                                               {"updated_at", "u"},
+                                                               {"created_at", "c"}}));
     std::string error;
     auto subscribe = [&]() -> QCoro::Task<void> {
         try {
@@ -144,7 +153,9 @@ TEST(TaskErrorMessage, ReadsTextObjectMessageOrTheWholeResult) {
 class ReconnectTest : public SubscriptionTimerTest {
 protected:
     // No run may outlive its test: it would go on against the next test's services.
-    ~ReconnectTest() override { EXPECT_TRUE(QTest::qWaitFor([&] { return !manager->isRunning(); }, 10000)); }
+    ~ReconnectTest() override {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !manager->isRunning(); }, 10000));
+    }
 
     std::shared_ptr<ServiceReconnectManager> manager = service<ServiceReconnectManager>();
 };
@@ -159,7 +170,8 @@ TEST_F(ReconnectTest, RequestsWithinTheDebounceGiveOneRunWithTheLastReason) {
     advance(Milliseconds(2000));
     const QStringList starts = backend.services.log().lines.filter("старт полного реконнекта");
     ASSERT_EQ(starts.size(), 1);
-    EXPECT_TRUE(starts.first().contains("ServiceReconnectManager[rabbit_queue_setup_error]: старт полного реконнекта attempt[1]"));
+    EXPECT_TRUE(starts.first().contains(
+        "ServiceReconnectManager[rabbit_queue_setup_error]: старт полного реконнекта attempt[1]"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !manager->isRunning(); }, 10000));
 }
 
@@ -181,7 +193,8 @@ TEST_F(ReconnectTest, FailedRunsBackOffTwoFourEightSixteenThirtyTwoThenSixtySeco
     }
     EXPECT_EQ(manager->attempt(), 8);
     EXPECT_TRUE(backend.services.log().contains("шаг[sendConnect] старт"));
-    EXPECT_TRUE(backend.services.log().contains("ServiceReconnectManager[rabbit_consumer_error]: ошибка шага[sendConnect]"));
+    EXPECT_TRUE(
+        backend.services.log().contains("ServiceReconnectManager[rabbit_consumer_error]: ошибка шага[sendConnect]"));
 
     manager->cancelPending();
     const int requestsBefore = static_cast<int>(backend.terminals.requests().size());

@@ -1,6 +1,6 @@
+#include "terminal-sim/simulator/Scenario.h"
 #include "app/models/AppContext.h"
 #include "support/QtPrinters.h"
-#include "terminal-sim/simulator/Scenario.h"
 
 #include <QFile>
 #include <QTemporaryDir>

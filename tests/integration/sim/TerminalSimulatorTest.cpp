@@ -1,3 +1,4 @@
+#include "terminal-sim/simulator/TerminalSimulator.h"
 #include "app/api/PayloadsRestClient.h"
 #include "app/api/TerminalsRestClient.h"
 #include "app/models/AppContext.h"
@@ -8,7 +9,6 @@
 #include "support/TestBroker.h"
 #include "support/TestServices.h"
 #include "terminal-sim/simulator/Scenario.h"
-#include "terminal-sim/simulator/TerminalSimulator.h"
 
 #include <QTest>
 #include <QUuid>
@@ -103,7 +103,10 @@ TEST_F(TerminalSimulatorTest, ADisplayPairedByTheCodeRegistersAndItsQueueReceive
     consumer->listen([&](const AmqpMessage& message) { messages.push_back(message); }, [] {}, [](const AmqpError&) {});
     sim::AmqpPublisher(broker).publish(queue, QByteArray("probe"));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return std::any_of(messages.begin(), messages.end(), [](const auto& m) { return m.text() == QStringLiteral("probe"); }); },
+        [&] {
+            return std::any_of(messages.begin(), messages.end(),
+                               [](const auto& m) { return m.text() == QStringLiteral("probe"); });
+        },
         kWaitLimitMs));
 
     // The first scene was sent at registration, addressed to the display, from the paired terminal.
@@ -147,7 +150,8 @@ TEST(TerminalSimulator, ARegistrationWhoseQueueCannotBeCreatedFailsAndSendsNothi
     test::await(service<ServiceAuth>()->getNewToken(false));
 
     try {
-        test::await(service<TerminalsRestClient>()->sendConnect(kComponentKey, ConnectData{}, QStringLiteral("display-1")));
+        test::await(
+            service<TerminalsRestClient>()->sendConnect(kComponentKey, ConnectData{}, QStringLiteral("display-1")));
         FAIL() << "the registration succeeded without a queue";
     } catch (const HttpError& error) {
         ASSERT_TRUE(error.response());
@@ -155,7 +159,8 @@ TEST(TerminalSimulator, ARegistrationWhoseQueueCannotBeCreatedFailsAndSendsNothi
     }
     EXPECT_FALSE(simulator.display());
     ASSERT_EQ(reported.size(), 1);
-    EXPECT_TRUE(reported[0].startsWith(QStringLiteral("Display display-1 not registered: its queue could not be created: ")));
+    EXPECT_TRUE(
+        reported[0].startsWith(QStringLiteral("Display display-1 not registered: its queue could not be created: ")));
 }
 
 } // namespace

@@ -50,7 +50,8 @@ bool Backend::waitForEvents(std::size_t n) {
 QString Backend::everythingRecorded() {
     QString text = services.log().lines.join(QLatin1Char('\n'));
     for (const sim::Json& event : tracking.events()) text += QLatin1Char('\n') + QString::fromStdString(event.dump());
-    for (const auto& alert : alerts->alerts) text += QLatin1Char('\n') + alert.message + QLatin1Char(' ') + alert.debugMessage;
+    for (const auto& alert : alerts->alerts)
+        text += QLatin1Char('\n') + alert.message + QLatin1Char(' ') + alert.debugMessage;
     return text;
 }
 

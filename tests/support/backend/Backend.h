@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/backend/RecordingAlertPresenter.h"
 #include "app/api/models/AuthData.h"
 #include "support/TestServices.h"
+#include "support/backend/RecordingAlertPresenter.h"
 #include "terminal-sim/fakes/FakeAuthServer.h"
 #include "terminal-sim/fakes/FakeErrorTrackingServer.h"
 #include "terminal-sim/fakes/FakePayloadsServer.h"

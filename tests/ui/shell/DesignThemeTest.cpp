@@ -1,8 +1,8 @@
 #include "support/BrandingTestSupport.h"
 
-#include "support/display/ServiceDisplayScale.h"
 #include "branding/services/ServiceLumoraDesign.h"
 #include "support/TestServices.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "ui/shell/DesignTheme.h"
 
 #include <QFont>
@@ -15,8 +15,7 @@ namespace {
 
 TEST(DesignTheme, FollowsDesignUpdatesAndTheDisplayScale) {
     test::TestServices services(true);
-    test::applyBuildConfig(
-        test::buildConfigWithDesign(Json::parse(R"({"preset": "classic", "caps": false})")));
+    test::applyBuildConfig(test::buildConfigWithDesign(Json::parse(R"({"preset": "classic", "caps": false})")));
     DesignTheme& theme = DesignTheme::instance();
     theme.attach();
     QSignalSpy changed(&theme, &DesignTheme::changed);

@@ -1,7 +1,7 @@
+#include "ui/shell/RootWindow.h"
 #include "support/TestServices.h"
 #include "support/ui/ToolsFlushbar.h"
 #include "support/ui/ToolsProgressIndicator.h"
-#include "ui/shell/RootWindow.h"
 
 #include <QQuickItem>
 #include <QtQml/QQmlExtensionPlugin>

@@ -29,7 +29,10 @@ TEST(TryParsePayloadData, JoinsArgumentsSplitAtSpaces) {
 
 TEST(TryParsePayloadData, RefusesWhatIsNotAPairingObject) {
     const std::vector<QStringList> bad{
-        {"[1,", "2]"}, {"42"}, {"{not json"}, {R"({"connection": {"terminal_id": "t"}})"},
+        {"[1,", "2]"},
+        {"42"},
+        {"{not json"},
+        {R"({"connection": {"terminal_id": "t"}})"},
         {R"({"connection": {"terminal_id": 5, "component_name": "p"}, "terminal_info": {}})"}};
     for (const QStringList& args : bad) {
         test::TestServices services;

@@ -33,8 +33,7 @@ protected:
 
 bool loads(const QString& path) {
     const QByteArray bytes = test::packagedBytes(path);
-    if (path.endsWith(QLatin1String(".svg")))
-        return QSvgRenderer(bytes).isValid();
+    if (path.endsWith(QLatin1String(".svg"))) return QSvgRenderer(bytes).isValid();
     return !QImage::fromData(bytes).isNull();
 }
 
@@ -49,10 +48,8 @@ TEST_F(PackagedAssetsTest, EveryPictureTheProgramNamesIsPackagedAndLoads) {
     for (const auto& link :
          {design.preloader_file, design.avatar_placeholder_female, design.avatar_placeholder_male,
           design.avatar_placeholder_neutral, design.dish_placeholder, design.promotion_banner_placeholder})
-        if (link)
-            paths << QStringLiteral("assets/images/") + link->section(QLatin1Char('/'), -1);
-    for (const QString& path : paths)
-        EXPECT_TRUE(loads(path)) << path.toStdString();
+        if (link) paths << QStringLiteral("assets/images/") + link->section(QLatin1Char('/'), -1);
+    for (const QString& path : paths) EXPECT_TRUE(loads(path)) << path.toStdString();
 
     for (const char* alias : {"profile_male", "dish_stub", "icon_settings", "icon_close", "icon_promo_done",
                               "promo_basic", "promo_classic", "promo_modern"})
@@ -70,8 +67,7 @@ TEST_F(PackagedAssetsTest, EveryFamilyOfTheBuildConfigIsRegisteredAndDraws) {
     EXPECT_EQ(families, (QStringList{QStringLiteral("Manrope"), QStringLiteral("PT Serif")}));
     for (const QString& family : families) {
         EXPECT_TRUE(QFontDatabase::hasFamily(family)) << family.toStdString();
-        EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic))
-            << family.toStdString();
+        EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic)) << family.toStdString();
     }
     // Every style of every design type resolves to its own family, at a weight it names or the nearest
     // shipped.

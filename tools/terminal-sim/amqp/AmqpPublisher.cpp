@@ -2,8 +2,7 @@
 
 namespace gs::sim {
 
-template <typename Operation>
-void AmqpPublisher::onChannel(Operation operation) {
+template <typename Operation> void AmqpPublisher::onChannel(Operation operation) {
     if (!m_connection.isOpen()) {
         m_connection.open(m_settings);
         m_channel = 0;

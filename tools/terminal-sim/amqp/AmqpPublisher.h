@@ -26,8 +26,7 @@ public:
     void close();
 
 private:
-    template <typename Operation>
-    void onChannel(Operation operation);
+    template <typename Operation> void onChannel(Operation operation);
 
     AmqpSettings m_settings;
     AmqpConnection m_connection;

@@ -17,8 +17,9 @@ Json contextEnvelope(const DisplayAddress& display, const Json& context, const s
 }
 
 Json configEnvelope(const DisplayAddress& display, const Json& configData) {
-    return Json{{"method", "update_config"},
-                {"data", Json{{"terminal_id", display.terminalId}, {"key", display.componentKey}, {"data", configData}}}};
+    return Json{
+        {"method", "update_config"},
+        {"data", Json{{"terminal_id", display.terminalId}, {"key", display.componentKey}, {"data", configData}}}};
 }
 
 } // namespace gs::sim

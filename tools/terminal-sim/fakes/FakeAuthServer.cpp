@@ -25,15 +25,17 @@ bool FakeAuthServer::acceptsAuthorization(const QByteArray& header) const {
 
 FakeResponse FakeAuthServer::answer(const FakeRequest& request) {
     const QByteArray path = "/realms/" + m_realm.toUtf8() + "/protocol/openid-connect/token";
-    if (request.method != "POST" || request.path != path)
-        return FakeResponse::json(404, Json{{"error", "Not found"}});
+    if (request.method != "POST" || request.path != path) return FakeResponse::json(404, Json{{"error", "Not found"}});
     ++m_grantCount;
     const QUrlQuery form = request.form();
-    const auto field = [&](const char* name) { return form.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded); };
+    const auto field = [&](const char* name) {
+        return form.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
+    };
     if (field("grant_type") != QLatin1String("password") || field("client_id") != QLatin1String("services-cli"))
         return FakeResponse::json(400, Json{{"error", "unsupported_grant_type"}});
     if (field("username") != m_username || field("password") != m_password)
-        return FakeResponse::json(401, Json{{"error", "invalid_grant"}, {"error_description", "Invalid user credentials"}});
+        return FakeResponse::json(401,
+                                  Json{{"error", "invalid_grant"}, {"error_description", "Invalid user credentials"}});
     return FakeResponse::json(200, issueToken());
 }
 

@@ -28,8 +28,10 @@ QByteArray methodName(QHttpServerRequest::Method method) {
 
 void write(QHttpServerResponder& responder, const FakeResponse& response) {
     const auto status = static_cast<QHttpServerResponder::StatusCode>(response.status);
-    if (response.body.isEmpty() && response.contentType.isEmpty()) responder.write(status);
-    else responder.write(response.body, response.contentType, status);
+    if (response.body.isEmpty() && response.contentType.isEmpty())
+        responder.write(status);
+    else
+        responder.write(response.body, response.contentType, status);
 }
 
 } // namespace

@@ -22,7 +22,8 @@ FakeResponse FakeTerminalsServer::answer(const FakeRequest& request) {
 
     // "/api/v1/terminals/<terminal>/components/<key>/<action>"
     const QList<QByteArray> parts = request.path.split('/');
-    if (parts.size() != 8 || parts[1] != "api" || parts[2] != "v1" || parts[3] != "terminals" || parts[5] != "components")
+    if (parts.size() != 8 || parts[1] != "api" || parts[2] != "v1" || parts[3] != "terminals" ||
+        parts[5] != "components")
         return FakeResponse::json(404, Json{{"detail", "Not found"}});
     const std::string terminalId = decoded(parts[4]);
     const std::string componentKey = decoded(parts[6]);
@@ -36,7 +37,8 @@ FakeResponse FakeTerminalsServer::answer(const FakeRequest& request) {
             try {
                 m_connectHook(QString::fromStdString(terminalId), QString::fromStdString(componentKey));
             } catch (const std::exception& error) {
-                return FakeResponse::json(503, Json{{"detail", std::string("component not prepared: ") + error.what()}});
+                return FakeResponse::json(503,
+                                          Json{{"detail", std::string("component not prepared: ") + error.what()}});
             }
         }
         Json config = Json::object();

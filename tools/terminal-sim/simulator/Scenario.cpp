@@ -31,7 +31,8 @@ ScenarioStep readStep(const Json& json) {
 
 Scenario Scenario::load(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("scenario " + path.toStdString() + ": cannot be read");
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("scenario " + path.toStdString() + ": cannot be read");
     const std::string where = "scenario " + path.toStdString() + ": ";
     Scenario scenario;
     try {

@@ -49,12 +49,10 @@ Json fromThisTerminal(const Json& context) {
 } // namespace
 
 TerminalSimulator::TerminalSimulator(SimulatorOptions options, Report report)
-    : m_report(std::move(report)),
-      m_player(Scenario::load(options.scenarioPath).steps,
-               [this](const ScenarioStep& step, std::size_t index) { show(step, index); }),
+    : m_report(std::move(report)), m_player(Scenario::load(options.scenarioPath).steps,
+                                            [this](const ScenarioStep& step, std::size_t index) { show(step, index); }),
       m_auth(QStringLiteral("master"), QStringLiteral("guest-screen-app"), options.authPassword),
-      m_router(options.port, m_auth, m_payloads, m_terminals),
-      m_publisher(withoutHeartbeats(options.broker)),
+      m_router(options.port, m_auth, m_payloads, m_terminals), m_publisher(withoutHeartbeats(options.broker)),
       m_connectCode(QString::number(QRandomGenerator::global()->bounded(100000, 1000000))),
       m_pairingPayload(pluginPayload()) {
     m_payloads.addPayload(m_connectCode, Json{{"seconds_left", 600}, {"payload", m_pairingPayload}});

@@ -17,10 +17,14 @@ AuthData AuthData::fromJson(const Json& json) {
 }
 
 Json AuthData::toJson() const {
-    return Json{{"access_token", access_token},   {"expires_in", expires_in},
-                {"refresh_expires_in", refresh_expires_in}, {"refresh_token", refresh_token},
-                {"token_type", token_type},       {"not-before-policy", not_before_policy},
-                {"session_state", session_state}, {"scope", scope}};
+    return Json{{"access_token", access_token},
+                {"expires_in", expires_in},
+                {"refresh_expires_in", refresh_expires_in},
+                {"refresh_token", refresh_token},
+                {"token_type", token_type},
+                {"not-before-policy", not_before_policy},
+                {"session_state", session_state},
+                {"scope", scope}};
 }
 
 } // namespace gs

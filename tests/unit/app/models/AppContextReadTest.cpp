@@ -5,13 +5,9 @@
 namespace gs {
 namespace {
 
-AppContext read(const char* json) {
-    return AppContext::fromJson(Json::parse(json));
-}
+AppContext read(const char* json) { return AppContext::fromJson(Json::parse(json)); }
 
-Decimal dec(const char* text) {
-    return *Decimal::parse(text);
-}
+Decimal dec(const char* text) { return *Decimal::parse(text); }
 
 TEST(AppContextRead, EmptyObjectTakesEveryDefault) {
     const AppContext c = read("{}");
@@ -47,8 +43,7 @@ TEST(AppContextRead, RoundingRuleTexts) {
         {R"({"roundingRule": "Down"})", RoundingRule::down},
         {R"({"roundingRule": "Up"})", RoundingRule::up},
     };
-    for (const auto& [json, rule] : cases)
-        EXPECT_EQ(read(json).roundingRule, rule) << json;
+    for (const auto& [json, rule] : cases) EXPECT_EQ(read(json).roundingRule, rule) << json;
 }
 
 TEST(AppContextRead, OrderWithoutLoyaltyGetsAnEmptyOne) {
@@ -73,11 +68,9 @@ TEST(AppContextRead, IntegersDropTheirFractionAndFloatsKeepIt) {
 }
 
 TEST(AppContextRead, DecimalsReadTheSameFromNumbersAndTexts) {
-    const char* cases[] = {R"({"order": {"discountAmount": 12.5}})",
-                           R"({"order": {"discountAmount": "12.5"}})",
+    const char* cases[] = {R"({"order": {"discountAmount": 12.5}})", R"({"order": {"discountAmount": "12.5"}})",
                            R"({"order": {"discountAmount": "12.50"}})"};
-    for (const char* json : cases)
-        EXPECT_EQ(read(json).order->discountAmount, dec("12.5")) << json;
+    for (const char* json : cases) EXPECT_EQ(read(json).order->discountAmount, dec("12.5")) << json;
     EXPECT_EQ(read(R"({"order": {"discountAmount": 12}})").order->discountAmount, Decimal(12));
 }
 
@@ -90,10 +83,8 @@ TEST(AppContextRead, WrongValuesAreRefusedNamingKeyAndValue) {
         {R"({"roundingRule": "Half"})", R"(roundingRule: unknown rounding rule "Half")"},
         {R"({"roundingRule": 1})", "roundingRule: expected a rounding rule text, got integer 1"},
         {R"({"orderOpened": "true"})", R"(orderOpened: expected a boolean, got string "true")"},
-        {R"({"greetingPromoImages": "a.png"})",
-         R"(greetingPromoImages: expected an array, got string "a.png")"},
-        {R"({"greetingPromoImages": ["a.png", 1]})",
-         "greetingPromoImages[1]: expected a text, got integer 1"},
+        {R"({"greetingPromoImages": "a.png"})", R"(greetingPromoImages: expected an array, got string "a.png")"},
+        {R"({"greetingPromoImages": ["a.png", 1]})", "greetingPromoImages[1]: expected a text, got integer 1"},
         {R"({"order": [1]})", "order: expected an object, got array [1]"},
         {R"({"order": {"orderItems": [{}, 7]}})", "order.orderItems[1]: expected an object, got integer 7"},
         {R"({"order": {"orderItems": [{"primary": {"price": "12,5"}}]}})",
@@ -102,8 +93,7 @@ TEST(AppContextRead, WrongValuesAreRefusedNamingKeyAndValue) {
          R"(order.orderItems[1].secondary.modifiers[0].cost: expected a decimal number, got string "x")"},
         {R"({"order": {"orderItems": [{"modifiers": [{"name": false}]}]}})",
          "order.orderItems[0].modifiers[0].name: expected a text, got boolean false"},
-        {R"({"order": {"discountAmount": true}})",
-         "order.discountAmount: expected a decimal number, got boolean true"},
+        {R"({"order": {"discountAmount": true}})", "order.discountAmount: expected a decimal number, got boolean true"},
         {R"({"order": {"client": "Ivan"}})", R"(order.client: expected an object, got string "Ivan")"},
         {R"({"order": {"loyalty": {"bonusEarnEnabled": 1}}})",
          "order.loyalty.bonusEarnEnabled: expected a boolean, got integer 1"},
@@ -137,13 +127,11 @@ ProductItem product(const char* name, const char* quantity, const char* price, i
 
 TEST(AppContextDerived, ProductIsEmptyOnlyWithoutNameModifiersPriceAndWithQuantityZeroOrOne) {
     const std::pair<ProductItem, bool> cases[] = {
-        {product("", "0", "0"), true},     {product("", "1", "0"), true},
-        {product("", "1.0", "0"), true},   {product("", "2", "0"), false},
-        {product("", "0.5", "0"), false},  {product("Чай", "1", "0"), false},
+        {product("", "0", "0"), true},     {product("", "1", "0"), true},     {product("", "1.0", "0"), true},
+        {product("", "2", "0"), false},    {product("", "0.5", "0"), false},  {product("Чай", "1", "0"), false},
         {product("", "1", "0.01"), false}, {product("", "1", "0", 1), false},
     };
-    for (const auto& [p, empty] : cases)
-        EXPECT_EQ(p.isEmpty(), empty) << p.toString().toStdString();
+    for (const auto& [p, empty] : cases) EXPECT_EQ(p.isEmpty(), empty) << p.toString().toStdString();
 }
 
 TEST(AppContextDerived, TotalsAddProductsSecondaryAndModifierCostsOnly) {

@@ -62,14 +62,13 @@ TEST(AppContextWrite, AbsentOptionalsAreLeftOutAndTheRestAlwaysWritten) {
     EXPECT_EQ(AppContext::fromJson(Json::object()).toJsonString().toStdString(),
               R"({"roundingRule":"Down","greetingPromoImages":[]})");
     const AppContext context = AppContext::fromJson(Json::parse(R"({"order": {"orderItems": [{}]}})"));
-    EXPECT_EQ(
-        context.toJsonString().toStdString(),
-        R"({"roundingRule":"Down","greetingPromoImages":[],"order":{"orderItems":[{"itemType":0,)"
-        R"("primary":{"name":"","quantity":"0","price":"0","cost":"0","modifiers":[]},"modifiers":[]}],)"
-        R"("id":"","loyalty":{"recommendations":[],"promotions":[],"anonymousGreetingText":"",)"
-        R"("anonymousLoyaltyText":"","anonymousQrData":"","clientGreetingMessage":"","clientPointsTotal":0,)"
-        R"("clientPointsAvailable":0,"orderPointsSpent":0.0,"orderPointsEarned":0,"promotionsApplied":0,)"
-        R"("bonusEarnEnabled":false,"loyaltyEnabled":false},"discountAmount":"0","status":""}})");
+    EXPECT_EQ(context.toJsonString().toStdString(),
+              R"({"roundingRule":"Down","greetingPromoImages":[],"order":{"orderItems":[{"itemType":0,)"
+              R"("primary":{"name":"","quantity":"0","price":"0","cost":"0","modifiers":[]},"modifiers":[]}],)"
+              R"("id":"","loyalty":{"recommendations":[],"promotions":[],"anonymousGreetingText":"",)"
+              R"("anonymousLoyaltyText":"","anonymousQrData":"","clientGreetingMessage":"","clientPointsTotal":0,)"
+              R"("clientPointsAvailable":0,"orderPointsSpent":0.0,"orderPointsEarned":0,"promotionsApplied":0,)"
+              R"("bonusEarnEnabled":false,"loyaltyEnabled":false},"discountAmount":"0","status":""}})");
 }
 
 } // namespace

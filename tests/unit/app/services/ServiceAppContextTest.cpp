@@ -7,14 +7,11 @@
 namespace gs {
 namespace {
 
-AppContext read(const char* json) {
-    return AppContext::fromJson(Json::parse(json));
-}
+AppContext read(const char* json) { return AppContext::fromJson(Json::parse(json)); }
 
 QStringList promotionImages(const QList<Promotion>& promotions) {
     QStringList urls;
-    for (const Promotion& p : promotions)
-        urls << p.imageUrl;
+    for (const Promotion& p : promotions) urls << p.imageUrl;
     return urls;
 }
 
@@ -45,8 +42,7 @@ TEST_F(ServiceAppContextTest, SetContextStoresItAndPostsOneEventWhileClearPostsN
 
 TEST_F(ServiceAppContextTest, ARefusedReadLeavesThePreviousContext) {
     contexts->setContext(read(R"({"terminalId": "t-1"})"));
-    EXPECT_THROW(contexts->setContext(read(R"({"terminalId": "t-2", "order": {"discountAmount": "x"}})")),
-                 JsonError);
+    EXPECT_THROW(contexts->setContext(read(R"({"terminalId": "t-2", "order": {"discountAmount": "x"}})")), JsonError);
     EXPECT_EQ(contexts->context()->terminalId, QStringLiteral("t-1"));
     EXPECT_EQ(events, 1);
 }

@@ -31,7 +31,8 @@ QString summaryLine(const QString& body) {
 
 TEST_F(ServiceConnectionHealthTest, AQuietWindowPrintsZerosDashesAndNulls) {
     health.init();
-    EXPECT_TRUE(lines().contains(QStringLiteral("[I] [ServiceConnectionHealth.init] Мониторинг подключения запущен периодМинут[30]")));
+    EXPECT_TRUE(lines().contains(
+        QStringLiteral("[I] [ServiceConnectionHealth.init] Мониторинг подключения запущен периодМинут[30]")));
     services.advance(30min);
     EXPECT_EQ(summaries(),
               QStringList{summaryLine(QStringLiteral(
@@ -47,7 +48,7 @@ TEST_F(ServiceConnectionHealthTest, AQuietWindowPrintsZerosDashesAndNulls) {
 TEST_F(ServiceConnectionHealthTest, ASummaryCountsEveryMarkAndKeepsMapsInFirstSeenOrder) {
     health.init();
     const std::runtime_error failure("boom");
-    health.markRabbitConnected();              // 14:07:09.042
+    health.markRabbitConnected(); // 14:07:09.042
     services.advance(1min);
     health.markRabbitMessageReceived();
     health.markRabbitMessageReceived();
@@ -56,31 +57,30 @@ TEST_F(ServiceConnectionHealthTest, ASummaryCountsEveryMarkAndKeepsMapsInFirstSe
     health.markRabbitIgnored(QStringLiteral("старое_сообщение"));
     health.markRabbitIgnored(QStringLiteral("старое_сообщение"));
     health.markRabbitDecodeError(failure);
-    health.markContextUpdated(std::nullopt);   // 14:08:09.042
+    health.markContextUpdated(std::nullopt); // 14:08:09.042
     services.advance(2500ms);
     health.markSubscribeSuccess(QStringLiteral("таймер"));
     health.markSubscribeSuccess(QStringLiteral("init"));
     health.markSubscribeSuccess(QStringLiteral("таймер")); // 14:08:11.542
     health.markSubscribeError(failure, QStringLiteral("таймер"));
     health.markRabbitError(failure);
-    health.markRabbitDisconnected();           // 14:08:11.542
+    health.markRabbitDisconnected(); // 14:08:11.542
     health.markReconnectFailed(failure, QStringLiteral("rabbit_consumer_done"));
     health.markReconnectScheduled(1, 2s, QStringLiteral("rabbit_consumer_done"));
     services.advance(29min);
 
-    EXPECT_EQ(summaries(),
-              QStringList{summaryLine(QStringLiteral(
-                  "окноМинут[30] rabbitПодключенСейчас[false] rabbitПодключения[1] rabbitОтключения[1] "
-                  "rabbitОшибки[1] rabbitСообщения[2] обновленияКонтекста[1] ошибкиДекодированияRabbit[1] "
-                  "subscribeУспех[3] subscribeОшибки[1] reconnectОшибки[1] reconnectЗапланировано[1] "
-                  "игнорыПоПричинам[старое_сообщение:3,createdAt_из_будущего:1] "
-                  "subscribeУспехПоИсточнику[таймер:2,init:1] subscribeОшибкиПоИсточнику[таймер:1] "
-                  "последнееПодключениеRabbit[2024-03-05T14:07:09.042] "
-                  "последнееОтключениеRabbit[2024-03-05T14:08:11.542] "
-                  "последняяОшибкаRabbit[2024-03-05T14:08:11.542] "
-                  "последнееОбновлениеКонтекста[2024-03-05T14:08:09.042] "
-                  "последнийУспехSubscribe[2024-03-05T14:08:11.542] "
-                  "последняяОшибкаSubscribe[2024-03-05T14:08:11.542]"))});
+    EXPECT_EQ(summaries(), QStringList{summaryLine(QStringLiteral(
+                               "окноМинут[30] rabbitПодключенСейчас[false] rabbitПодключения[1] rabbitОтключения[1] "
+                               "rabbitОшибки[1] rabbitСообщения[2] обновленияКонтекста[1] ошибкиДекодированияRabbit[1] "
+                               "subscribeУспех[3] subscribeОшибки[1] reconnectОшибки[1] reconnectЗапланировано[1] "
+                               "игнорыПоПричинам[старое_сообщение:3,createdAt_из_будущего:1] "
+                               "subscribeУспехПоИсточнику[таймер:2,init:1] subscribeОшибкиПоИсточнику[таймер:1] "
+                               "последнееПодключениеRabbit[2024-03-05T14:07:09.042] "
+                               "последнееОтключениеRabbit[2024-03-05T14:08:11.542] "
+                               "последняяОшибкаRabbit[2024-03-05T14:08:11.542] "
+                               "последнееОбновлениеКонтекста[2024-03-05T14:08:09.042] "
+                               "последнийУспехSubscribe[2024-03-05T14:08:11.542] "
+                               "последняяОшибкаSubscribe[2024-03-05T14:08:11.542]"))});
 }
 
 TEST_F(ServiceConnectionHealthTest, ANewWindowStartsFromZeroButKeepsTheStateAndTheLastMoments) {
@@ -143,7 +143,8 @@ TEST_F(ServiceConnectionHealthTest, SomeMarksWriteALineAtOnce) {
     };
     const std::vector<Case> cases{
         {[&] { health.markRabbitError(failure); },
-         QStringLiteral("[E] [ServiceConnectionHealth.markRabbitError] Мониторинг подключения: ошибка Rabbit [нет связи]")},
+         QStringLiteral(
+             "[E] [ServiceConnectionHealth.markRabbitError] Мониторинг подключения: ошибка Rabbit [нет связи]")},
         {[&] { health.markRabbitDecodeError(failure); },
          QStringLiteral("[E] [ServiceConnectionHealth.markRabbitDecodeError] Мониторинг подключения: ошибка "
                         "декодирования Rabbit [нет связи]")},

@@ -9,9 +9,7 @@ namespace {
 
 const ToolsMapperDecimal mapper;
 
-Decimal dec(const char* text) {
-    return *Decimal::parse(text);
-}
+Decimal dec(const char* text) { return *Decimal::parse(text); }
 
 TEST(ToolsMapperDecimal, PriceTexts) {
     struct Case {
@@ -38,10 +36,8 @@ TEST(ToolsMapperDecimal, PriceTexts) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(mapper.twoAfterDot(dec(c.value)).toStdString(), c.twoAfterDot) << c.value;
-        EXPECT_EQ(mapper.roundPrice_twoAfterDot(dec(c.value)).toStdString(), c.roundPrice_twoAfterDot)
-            << c.value;
-        EXPECT_EQ(mapper.roundPrice_optionalDot(dec(c.value)).toStdString(), c.roundPrice_optionalDot)
-            << c.value;
+        EXPECT_EQ(mapper.roundPrice_twoAfterDot(dec(c.value)).toStdString(), c.roundPrice_twoAfterDot) << c.value;
+        EXPECT_EQ(mapper.roundPrice_optionalDot(dec(c.value)).toStdString(), c.roundPrice_optionalDot) << c.value;
     }
 }
 
@@ -65,17 +61,14 @@ TEST(ToolsMapperDecimal, RoundByRuleToWholeUnits) {
 
 TEST(ToolsMapperDecimal, DecimalPlacesOfTheAmountRoundedToCents) {
     const std::pair<const char*, int> cases[] = {
-        {"12", 0},      {"12.004", 0},  {"12.005", 2}, {"12.5", 2},
-        {"-12.005", 2}, {"-12.004", 0}, {"0.995", 0},  {"0", 0},
+        {"12", 0}, {"12.004", 0}, {"12.005", 2}, {"12.5", 2}, {"-12.005", 2}, {"-12.004", 0}, {"0.995", 0}, {"0", 0},
     };
-    for (const auto& [value, places] : cases)
-        EXPECT_EQ(mapper.decimalPlaces(dec(value)), places) << value;
+    for (const auto& [value, places] : cases) EXPECT_EQ(mapper.decimalPlaces(dec(value)), places) << value;
 }
 
 TEST(ToolsMapperDecimal, BothFormattersAreRegistered) {
     test::TestServices services(true);
-    EXPECT_EQ(service<ToolsMapperDecimal>()->roundPrice_optionalDot(Decimal(1500)),
-              QStringLiteral("1\u00A0500"));
+    EXPECT_EQ(service<ToolsMapperDecimal>()->roundPrice_optionalDot(Decimal(1500)), QStringLiteral("1\u00A0500"));
     EXPECT_EQ(service<ToolsMapper>()->roundPrice_optionalDot(1500), QStringLiteral("1\u00A0500"));
 }
 

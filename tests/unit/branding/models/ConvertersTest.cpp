@@ -26,8 +26,7 @@ TEST(ColorConverter, RefusesTextThatIsNotHexadecimalNamingIt) {
             ColorConverter::fromText(QString::fromLatin1(text));
             ADD_FAILURE() << text << " was accepted";
         } catch (const JsonError& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("\"") + text + "\""), std::string::npos)
-                << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string("\"") + text + "\""), std::string::npos) << e.what();
         }
     }
     EXPECT_THROW(ColorConverter::fromJson(Json(12)), JsonError);
@@ -36,8 +35,7 @@ TEST(ColorConverter, RefusesTextThatIsNotHexadecimalNamingIt) {
 TEST(ColorConverter, WritesHashAndEightLowerCaseDigits) {
     EXPECT_EQ(ColorConverter::toText(QColor::fromRgba(0xFFFF0000)), QStringLiteral("#ffff0000"));
     EXPECT_EQ(ColorConverter::toText(QColor::fromRgba(0x00000ABC)), QStringLiteral("#00000abc"));
-    EXPECT_EQ(ColorConverter::fromText(ColorConverter::toText(QColor::fromRgba(0x12345678))).rgba(),
-              0x12345678u);
+    EXPECT_EQ(ColorConverter::fromText(ColorConverter::toText(QColor::fromRgba(0x12345678))).rgba(), 0x12345678u);
 }
 
 TEST(NumberConverter, ReadsNumbersAndNumberTextsElseAbsent) {
@@ -55,8 +53,7 @@ TEST(NumberConverter, ReadsNumbersAndNumberTextsElseAbsent) {
         {Json::object(), std::nullopt},
         {nullptr, std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(NumberConverter::fromJson(c.value), c.expected) << c.value.dump();
+    for (const auto& c : cases) EXPECT_EQ(NumberConverter::fromJson(c.value), c.expected) << c.value.dump();
 }
 
 // The flag "caps" is carried unchanged and read loosely where the display interprets it.
@@ -70,8 +67,7 @@ TEST(FlagConverter, CapsIsCarriedAsGivenAndMeansUpperCaseUnlessOff) {
     };
     for (const auto& c : cases) {
         Json json = Json::object();
-        if (!c.caps.is_null())
-            json["caps"] = c.caps;
+        if (!c.caps.is_null()) json["caps"] = c.caps;
         const DesignConfig config = DesignConfig::fromJson(json);
         EXPECT_EQ(config.isDefaultUpperCase(), c.upperCase) << c.caps.dump();
         EXPECT_EQ(config.toJson(), json);
@@ -79,10 +75,8 @@ TEST(FlagConverter, CapsIsCarriedAsGivenAndMeansUpperCaseUnlessOff) {
 }
 
 TEST(TextStyleConverter, ReadsPercentSpacingAxesAndTheFamilyOfAFontLink) {
-    const TextStyle style = TextStyle::fromJson(Json{{"size", 20},
-                                                     {"letter_spacing", 2},
-                                                     {"weight", 500},
-                                                     {"font_family", "https://cdn/fonts/My-Font.b.ttf"}});
+    const TextStyle style = TextStyle::fromJson(
+        Json{{"size", 20}, {"letter_spacing", 2}, {"weight", 500}, {"font_family", "https://cdn/fonts/My-Font.b.ttf"}});
     EXPECT_DOUBLE_EQ(*style.letterSpacing, 0.4);
     EXPECT_EQ(style.fontFamily, QStringLiteral("My-Font"));
     ASSERT_EQ(style.fontVariations.size(), 1u);

@@ -6,9 +6,7 @@
 namespace gs {
 namespace {
 
-QRgb rgba(const std::optional<QColor>& color) {
-    return color->rgba();
-}
+QRgb rgba(const std::optional<QColor>& color) { return color->rgba(); }
 
 TEST(DesignTypePresets, KeepTheValuesThatDoNotMatchTheirNames) {
     EXPECT_EQ(DesignConfigClassic().styleBasic60.fontSize, 50.0);
@@ -35,8 +33,7 @@ TEST(DesignTypePresets, DefaultsRelateToPresetsAsTabled) {
         std::vector<std::string> keys;
         full.erase("languages");
         for (const auto& [key, value] : full.items())
-            if (preset.at(key) != value)
-                keys.push_back(key);
+            if (preset.at(key) != value) keys.push_back(key);
         return keys;
     };
     EXPECT_EQ(differences(DesignConfigBasic().toJson(), DesignConfigBasicOptional::light().toJson()),
@@ -50,8 +47,7 @@ TEST(DesignTypePresets, DefaultsRelateToPresetsAsTabled) {
 TEST(DesignTypeRecords, WriteStylesThenLanguagesThenColoursInTableOrder) {
     const Json json = DesignConfigBasic().toJson();
     std::vector<std::string> keys;
-    for (const auto& [key, value] : json.items())
-        keys.push_back(key);
+    for (const auto& [key, value] : json.items()) keys.push_back(key);
     const std::vector<std::string> expected{"small",   "small_2", "g_small_2",  "medium",    "name",
                                             "basic",   "big",     "languages",  "plain_1",   "plain_2",
                                             "basic_1", "basic_2", "basic_3",    "dark_1",    "superdark",
@@ -94,12 +90,10 @@ TEST(DesignTypeRecords, StyleOverridesReplaceKnownKeysOnly) {
     FontStyles fonts;
     fonts.values[QStringLiteral("title")] =
         TextStyle::make(QStringLiteral("T"), 10, std::nullopt, 1, std::nullopt, std::nullopt);
-    EXPECT_EQ(DesignConfigBasicOptional::light().copyWithFontStyle(fonts),
-              DesignConfigBasicOptional::light());
+    EXPECT_EQ(DesignConfigBasicOptional::light().copyWithFontStyle(fonts), DesignConfigBasicOptional::light());
     EXPECT_EQ(DesignConfigClassicOptional::light().copyWithFontStyle(fonts).styleTitle70->fontFamily,
               QStringLiteral("T"));
-    EXPECT_EQ(DesignConfigModernOptional::light().copyWithFontStyle(std::nullopt),
-              DesignConfigModernOptional::light());
+    EXPECT_EQ(DesignConfigModernOptional::light().copyWithFontStyle(std::nullopt), DesignConfigModernOptional::light());
 }
 
 TEST(DesignConfig, ReadsPresetThemeAndImageShapeExactly) {
@@ -109,14 +103,13 @@ TEST(DesignConfig, ReadsPresetThemeAndImageShapeExactly) {
         std::optional<ColorTheme> theme;
         ProductImageShape shape;
     } cases[] = {
-        {Json{{"preset", "basic"}, {"color_theme", "dark"}, {"product_image_shape", "rectangle"}}, true,
-         false, false, ColorTheme::dark, ProductImageShape::rectangle},
-        {Json{{"preset", "Basic"}, {"color_theme", "Dark"}, {"product_image_shape", "RECTANGLE"}}, false,
-         false, false, std::nullopt, ProductImageShape::square},
+        {Json{{"preset", "basic"}, {"color_theme", "dark"}, {"product_image_shape", "rectangle"}}, true, false, false,
+         ColorTheme::dark, ProductImageShape::rectangle},
+        {Json{{"preset", "Basic"}, {"color_theme", "Dark"}, {"product_image_shape", "RECTANGLE"}}, false, false, false,
+         std::nullopt, ProductImageShape::square},
         {Json{{"preset", "classic"}, {"color_theme", "light"}}, false, true, false, ColorTheme::light,
          ProductImageShape::square},
-        {Json{{"preset", "modern"}, {"color_theme", 3}}, false, false, true, std::nullopt,
-         ProductImageShape::square},
+        {Json{{"preset", "modern"}, {"color_theme", 3}}, false, false, true, std::nullopt, ProductImageShape::square},
         {Json::object(), false, false, false, std::nullopt, ProductImageShape::square},
     };
     for (const auto& c : cases) {
@@ -178,8 +171,7 @@ TEST(DesignConfig, RefusesAMemberOfTheWrongTypeNamingIt) {
         {Json{{"preset", 1}}, "preset"},
         {Json{{"preloader_tone", "#GG0000"}}, "preloader_tone"},
         {Json{{"design_config_basic", "x"}}, "design_config_basic"},
-        {Json::parse(R"({"design_config_classic": {"name": {"size": 50}}})"),
-         "design_config_classic.name.font_family"},
+        {Json::parse(R"({"design_config_classic": {"name": {"size": 50}}})"), "design_config_classic.name.font_family"},
         {Json::parse(R"({"tapbar_settings": [1]})"), "tapbar_settings.0"},
         {Json::parse(R"({"onboarding": {"a": [1]}})"), "onboarding.a.0"},
         {Json::parse(R"({"maps": {"api_key": 5}})"), "maps.api_key"},
@@ -205,8 +197,7 @@ TEST(BuildConfig, ReadsDefaultsAndWritesTheFixedKeys) {
     const BuildConfig empty = BuildConfig::fromJson(Json::object());
     std::vector<std::string> keys;
     const Json emptyJson = empty.toJson();
-    for (const auto& [key, value] : emptyJson.items())
-        keys.push_back(key);
+    for (const auto& [key, value] : emptyJson.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"general_config", "localizations", "texts_model"}));
 
     const Json full =
@@ -229,8 +220,7 @@ TEST(BuildConfig, LocalizationServerUrlAlwaysEndsWithSlash) {
     } cases[] = {{Json{{"server_url", "https://a.b/api"}}, "https://a.b/api/"},
                  {Json{{"server_url", "https://a.b/"}}, "https://a.b/"},
                  {Json::object(), "/"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(Localization::fromJson(c.json).server_url, QString::fromLatin1(c.url));
+    for (const auto& c : cases) EXPECT_EQ(Localization::fromJson(c.json).server_url, QString::fromLatin1(c.url));
 }
 
 TEST(BuildConfig, RefusesAWrongShapeWhole) {

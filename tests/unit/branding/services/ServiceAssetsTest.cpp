@@ -19,8 +19,7 @@ protected:
     void SetUp() override { assets.write(QStringLiteral("FontManifest.json"), "[]"); }
     std::shared_ptr<ServiceAssets> serviceAssets() { return service<ServiceAssets>(); }
     void start(const char* aliases, const char* design = "{}") {
-        if (aliases)
-            assets.write(QStringLiteral("assets/build_assets.json"), aliases);
+        if (aliases) assets.write(QStringLiteral("assets/build_assets.json"), aliases);
         test::applyBuildConfig(test::buildConfigWithDesign(Json::parse(design)));
         test::await(serviceAssets()->init());
     }
@@ -37,9 +36,8 @@ TEST_F(ServiceAssetsTest, AnAliasAnswersForThePathItNames) {
     EXPECT_FALSE(serviceAssets()->isAssetExists(QStringLiteral("fake")));
     EXPECT_TRUE(services.log().contains(
         QStringLiteral("[ServiceAssets._loadAsset] Файл assets/images/p.png успешно загружен")));
-    EXPECT_TRUE(
-        services.log().contains(QStringLiteral("[ServiceAssets._loadAsset] Ошибка при загрузке файла: "
-                                               "assets/images/q.png. Файл не существует или недоступен.")));
+    EXPECT_TRUE(services.log().contains(QStringLiteral("[ServiceAssets._loadAsset] Ошибка при загрузке файла: "
+                                                       "assets/images/q.png. Файл не существует или недоступен.")));
 }
 
 TEST_F(ServiceAssetsTest, ThePreloaderOfTheBuildConfigIsTriedAtStartUp) {
@@ -55,12 +53,10 @@ TEST_F(ServiceAssetsTest, BadOrMissingAliasesAreLoggedAndStartUpGoesOn) {
         test::TestServices fresh(true);
         test::FixtureAssets files(fresh.registry());
         files.write(QStringLiteral("FontManifest.json"), "[]");
-        if (aliases)
-            files.write(QStringLiteral("assets/build_assets.json"), aliases);
+        if (aliases) files.write(QStringLiteral("assets/build_assets.json"), aliases);
         test::applyBuildConfig(Json::object());
         EXPECT_NO_THROW(test::await(service<ServiceAssets>()->init()));
-        EXPECT_TRUE(fresh.log().contains(QStringLiteral("[ServiceAssets._loadAssets] Failed load assets")))
-            << aliases;
+        EXPECT_TRUE(fresh.log().contains(QStringLiteral("[ServiceAssets._loadAssets] Failed load assets"))) << aliases;
     }
 }
 

@@ -26,20 +26,17 @@ protected:
 };
 
 TEST_F(BuildConfigServiceTest, ReadsThePackagedFileAndRebuildsTheDesign) {
-    assets.write(
-        QStringLiteral("assets/build_config.json"),
-        R"({"general_config": {"config": {"preset": "modern"}}, "texts_model": {"orderTitle": "Счёт"}})");
+    assets.write(QStringLiteral("assets/build_config.json"),
+                 R"({"general_config": {"config": {"preset": "modern"}}, "texts_model": {"orderTitle": "Счёт"}})");
     EXPECT_THROW(buildConfig()->getBuildConfig(), UninitializedValueError);
     test::await(buildConfig()->init());
-    EXPECT_EQ(buildConfig()->getBuildConfig().getTranslate(QStringLiteral("orderTitle")),
-              QStringLiteral("Счёт"));
+    EXPECT_EQ(buildConfig()->getBuildConfig().getTranslate(QStringLiteral("orderTitle")), QStringLiteral("Счёт"));
     EXPECT_TRUE(service<ServiceLumoraDesign>()->designConfig().isModern());
     EXPECT_FALSE(buildConfig()->isDevMode());
-    for (const char* line :
-         {"[ServiceLumoraBuildConfig.init] вызван", "[ServiceLumoraBuildConfig.init] релизный режим",
-          "[ServiceLumoraBuildConfig.initFromFile] вызван",
-          "[ServiceLumoraBuildConfig.initFromFile] текст файла[{\"general_config\"",
-          "[ServiceLumoraBuildConfig.initFromFile] завершен"})
+    for (const char* line : {"[ServiceLumoraBuildConfig.init] вызван", "[ServiceLumoraBuildConfig.init] релизный режим",
+                             "[ServiceLumoraBuildConfig.initFromFile] вызван",
+                             "[ServiceLumoraBuildConfig.initFromFile] текст файла[{\"general_config\"",
+                             "[ServiceLumoraBuildConfig.initFromFile] завершен"})
         EXPECT_TRUE(services.log().contains(QString::fromUtf8(line))) << line;
 }
 
@@ -57,14 +54,11 @@ TEST_F(BuildConfigServiceTest, APackagedFileThatFailsIsLoggedWithTheMemberAndLea
     for (const auto& c : cases) {
         test::TestServices fresh(true);
         test::FixtureAssets files(fresh.registry());
-        if (c.text)
-            files.write(QStringLiteral("assets/build_config.json"), c.text);
+        if (c.text) files.write(QStringLiteral("assets/build_config.json"), c.text);
         EXPECT_FALSE(test::await(service<ServiceLumoraBuildConfig>()->initFromFile()));
         EXPECT_THROW(service<ServiceLumoraBuildConfig>()->getBuildConfig(), UninitializedValueError);
         const QString failure =
-            fresh.log()
-                .lines.filter(QStringLiteral("[ServiceLumoraBuildConfig.initFromFile] Ошибка"))
-                .join("|");
+            fresh.log().lines.filter(QStringLiteral("[ServiceLumoraBuildConfig.initFromFile] Ошибка")).join("|");
         EXPECT_TRUE(failure.contains(QString::fromUtf8(c.inError))) << failure.toStdString();
     }
 }
@@ -79,8 +73,7 @@ TEST_F(BuildConfigServiceTest, ADesignThatFailsAfterStoringKeepsTheNewBuildConfi
 }
 
 TEST_F(BuildConfigServiceTest, DevelopmentValuesStartFromTheInstallationSettings) {
-    EXPECT_EQ(buildConfig()->debugUrl(),
-              QStringLiteral("http://127.0.0.1:8700/api/v01/config-app/guest-screen-app/"));
+    EXPECT_EQ(buildConfig()->debugUrl(), QStringLiteral("http://127.0.0.1:8700/api/v01/config-app/guest-screen-app/"));
     EXPECT_EQ(buildConfig()->debugSecret(), QString());
 }
 
@@ -132,9 +125,7 @@ public:
     }
 
     QString url(const char* scheme) const {
-        return QStringLiteral("%1://127.0.0.1:%2/api/v01/config-app/app/")
-            .arg(QString::fromLatin1(scheme))
-            .arg(port);
+        return QStringLiteral("%1://127.0.0.1:%2/api/v01/config-app/app/").arg(QString::fromLatin1(scheme)).arg(port);
     }
 
     QByteArray body = R"({"general_config": {"title": "Dev"}})";

@@ -1,11 +1,11 @@
 #include "support/BrandingTestSupport.h"
 
-#include "support/display/ServiceDisplayScale.h"
 #include "branding/services/DesignHelpers.h"
 #include "branding/services/ServiceLumoraDebug.h"
 #include "branding/services/ServiceLumoraDesign.h"
 #include "branding/services/UninitializedValueError.h"
 #include "support/TestServices.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/events/ToolsEventBus.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +33,8 @@ protected:
 };
 
 TEST_F(DesignServiceTest, StartsWithTheDefaultDesignConfig) {
-    EXPECT_EQ(
-        design()->designConfig().toJson(),
-        Json::parse(R"({"design_config_basic": {}, "design_config_classic": {}, "design_config_modern": {},
+    EXPECT_EQ(design()->designConfig().toJson(),
+              Json::parse(R"({"design_config_basic": {}, "design_config_classic": {}, "design_config_modern": {},
                               "preset": "basic"})"));
     EXPECT_TRUE(isBasic());
     EXPECT_TRUE(isLight());
@@ -70,9 +69,8 @@ TEST_F(DesignServiceTest, ThemeFollowsTheDesignTypeUnlessConfigured) {
         EXPECT_EQ(dividerSize(), c.divider) << c.design;
     }
     applyDesign(R"({"preset": "modern"})");
-    EXPECT_EQ(
-        design()->designConfig().design_config_modern->toJson(),
-        DesignConfigModern::fromOptional(DesignConfigModernOptional::light(), DesignConfigModern()).toJson());
+    EXPECT_EQ(design()->designConfig().design_config_modern->toJson(),
+              DesignConfigModern::fromOptional(DesignConfigModernOptional::light(), DesignConfigModern()).toJson());
     applyDesign(R"({"preset": "classic"})");
     EXPECT_EQ(configSwitch([](const DesignConfigBasic&) { return QColor(); },
                            [](const DesignConfigClassic& c) { return c.colorBasicF8F8F8; },
@@ -107,10 +105,9 @@ TEST_F(DesignServiceTest, OnlyTheSettersPostDesignUpdates) {
 
 TEST_F(DesignServiceTest, AMemberOfTheTypeKeepsThePresetForTheRest) {
     applyDesign(R"({"design_config_basic": {"general": "#ff123456"}})");
-    const DesignConfigBasic basic =
-        configSwitch([](const DesignConfigBasic& b) { return b; },
-                     [](const DesignConfigClassic&) { return DesignConfigBasic(); },
-                     [](const DesignConfigModern&) { return DesignConfigBasic(); });
+    const DesignConfigBasic basic = configSwitch([](const DesignConfigBasic& b) { return b; },
+                                                 [](const DesignConfigClassic&) { return DesignConfigBasic(); },
+                                                 [](const DesignConfigModern&) { return DesignConfigBasic(); });
     EXPECT_EQ(basic.colorGeneralFF1E1E.rgba(), 0xFF123456u);
     DesignConfigBasic expected =
         DesignConfigBasic::fromOptional(DesignConfigBasicOptional::light(), DesignConfigBasic());
@@ -132,14 +129,12 @@ TEST_F(DesignServiceTest, TextStylePriorityChain) {
         // member over preset
         {R"({"design_config_basic": {"small": )" + b + "}}", "B"},
         // "ru" language over member
-        {R"({"design_config_basic": {"small": )" + b + R"(, "languages": {"ru": {"small": )" + a + "}}}}",
-         "A"},
+        {R"({"design_config_basic": {"small": )" + b + R"(, "languages": {"ru": {"small": )" + a + "}}}}", "A"},
         // font styles over the "ru" language, current type only
-        {R"({"font_styles": {"small": )" + c +
-             R"(}, "design_config_basic": {"languages": {"ru": {"small": )" + a + "}}}}",
+        {R"({"font_styles": {"small": )" + c + R"(}, "design_config_basic": {"languages": {"ru": {"small": )" + a +
+             "}}}}",
          "C"},
-        {R"({"preset": "modern", "font_styles": {"small": )" + c + R"(}, "design_config_basic": {"small": )" +
-             b + "}}",
+        {R"({"preset": "modern", "font_styles": {"small": )" + c + R"(}, "design_config_basic": {"small": )" + b + "}}",
          "C"},
         // other languages are ignored
         {R"({"design_config_basic": {"languages": {"en": {"small": )" + a + "}}}}", "Pragmatica"},
@@ -149,9 +144,9 @@ TEST_F(DesignServiceTest, TextStylePriorityChain) {
         EXPECT_EQ(small(), QString::fromLatin1(test.family)) << test.design;
     }
     // Font styles leave the other design types alone.
-    applyDesign((R"({"preset": "modern", "font_styles": {"small": )" + c +
-                 R"(}, "design_config_basic": {"small": )" + b + "}}")
-                    .c_str());
+    applyDesign(
+        (R"({"preset": "modern", "font_styles": {"small": )" + c + R"(}, "design_config_basic": {"small": )" + b + "}}")
+            .c_str());
     EXPECT_EQ(design()->designConfig().design_config_basic->styleSmall12->fontFamily, QStringLiteral("B"));
     EXPECT_TRUE(services.log().contains(QStringLiteral("languageCode[ru]")));
 }
@@ -160,17 +155,15 @@ TEST_F(DesignServiceTest, LanguageReplacementsAreLogged) {
     applyDesign((R"({"design_config_basic": {"small": )" + std::string(kStyleB) +
                  R"(, "languages": {"ru": {"small": )" + kStyleA + "}}}}")
                     .c_str());
-    EXPECT_TRUE(services.log().contains(
-        QStringLiteral("[ServiceLumoraDesign.applyLanguage] Замена key[small]     [{")));
     EXPECT_TRUE(
-        services.log().contains(QStringLiteral("[ServiceLumoraDesign.onBuildConfigUpdate] результат {")));
+        services.log().contains(QStringLiteral("[ServiceLumoraDesign.applyLanguage] Замена key[small]     [{")));
+    EXPECT_TRUE(services.log().contains(QStringLiteral("[ServiceLumoraDesign.onBuildConfigUpdate] результат {")));
 }
 
 TEST_F(DesignServiceTest, ColorStylesOverrideOnlyKeysOfTheCurrentType) {
     applyDesign(R"({"preset": "basic", "color_styles": {"dark_2": "#ff010203"}})");
-    EXPECT_EQ(
-        design()->designConfig().design_config_basic->toJson(),
-        DesignConfigBasic::fromOptional(DesignConfigBasicOptional::light(), DesignConfigBasic()).toJson());
+    EXPECT_EQ(design()->designConfig().design_config_basic->toJson(),
+              DesignConfigBasic::fromOptional(DesignConfigBasicOptional::light(), DesignConfigBasic()).toJson());
     applyDesign(R"({"preset": "classic", "color_styles": {"dark_2": "#ff010203", "general": "#ff040506"}})");
     const auto classic = *design()->designConfig().design_config_classic;
     EXPECT_EQ(classic.colorDark686868->rgba(), 0xFF010203u);
@@ -194,9 +187,8 @@ TEST_F(DesignServiceTest, ARebuildThatFailsKeepsTheCurrentConfig) {
     applyDesign(R"({"preset": "modern"})");
     const Json before = design()->designConfig().toJson();
     // A style put in place of a colour by the "ru" replacements reads only once merged.
-    EXPECT_THROW(
-        applyDesign(R"({"design_config_basic": {"languages": {"ru": {"general": {"font_family": "X"}}}}})"),
-        JsonError);
+    EXPECT_THROW(applyDesign(R"({"design_config_basic": {"languages": {"ru": {"general": {"font_family": "X"}}}}})"),
+                 JsonError);
     EXPECT_EQ(design()->designConfig().toJson(), before);
 }
 

@@ -17,8 +17,7 @@ namespace gs {
 namespace {
 
 QByteArray manrope(const char* weight) {
-    return test::packagedBytes(
-        QStringLiteral("assets/fonts/Manrope/Manrope-%1.ttf").arg(QString::fromLatin1(weight)));
+    return test::packagedBytes(QStringLiteral("assets/fonts/Manrope/Manrope-%1.ttf").arg(QString::fromLatin1(weight)));
 }
 
 // Registration is process-wide, so every test names families of its own.
@@ -30,8 +29,7 @@ BuildConfig configNaming(const QStringList& families) {
     // Each family under a key of its own that the basic type knows.
     const char* keys[] = {"small", "medium", "name", "big"};
     Json type = Json::object();
-    for (int k = 0; k < families.size(); ++k)
-        type[keys[k]] = Json{{"font_family", families[k].toStdString()}};
+    for (int k = 0; k < families.size(); ++k) type[keys[k]] = Json{{"font_family", families[k].toStdString()}};
     return BuildConfig::fromJson(test::buildConfigWithDesign(Json{{"design_config_basic", type}}));
 }
 
@@ -67,10 +65,9 @@ TEST_F(FontsLoaderTest, ExtractsFamiliesOnceFromTypesLocalizationsAndBrands) {
       "localizations": [{"config": {"design_config_classic": {"name": {"font_family": "M"}}},
                          "brands": [{"config": {"design_config_basic": {"small": {"font_family": "Brand"}}}}]}]})"));
     EXPECT_EQ(FontsLoader()._extractFontFamilies(config),
-              (QStringList{QStringLiteral("B"), QStringLiteral("R"), QStringLiteral("M"),
-                           QStringLiteral("Brand")}));
-    EXPECT_TRUE(services.log().contains(
-        QStringLiteral("[FontsLoader._extractFontFamilies] Founded fonts {B, R, M, Brand}")));
+              (QStringList{QStringLiteral("B"), QStringLiteral("R"), QStringLiteral("M"), QStringLiteral("Brand")}));
+    EXPECT_TRUE(
+        services.log().contains(QStringLiteral("[FontsLoader._extractFontFamilies] Founded fonts {B, R, M, Brand}")));
 }
 
 TEST_F(FontsLoaderTest, SkipsManifestFamiliesAndRegistersFromAssetsOrLocalFiles) {
@@ -81,9 +78,8 @@ TEST_F(FontsLoaderTest, SkipsManifestFamiliesAndRegistersFromAssetsOrLocalFiles)
     writeLocal(QStringLiteral("FlDotted.b.ttf"), manrope("Regular"));
     writeLocal(QStringLiteral("notes.txt"), "x");
 
-    test::await(
-        FontsLoader().loadFonts(configNaming({QStringLiteral("Pragmatica"), QStringLiteral("FlAsset-Bold"),
-                                              QStringLiteral("FlLocal-Bold"), QStringLiteral("FlDotted")})));
+    test::await(FontsLoader().loadFonts(configNaming({QStringLiteral("Pragmatica"), QStringLiteral("FlAsset-Bold"),
+                                                      QStringLiteral("FlLocal-Bold"), QStringLiteral("FlDotted")})));
 
     EXPECT_FALSE(isRegistered(QStringLiteral("Pragmatica")));
     EXPECT_TRUE(services.log().contains(
@@ -92,8 +88,8 @@ TEST_F(FontsLoaderTest, SkipsManifestFamiliesAndRegistersFromAssetsOrLocalFiles)
     EXPECT_TRUE(isRegistered(QStringLiteral("FlAsset-Bold")));
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("FlAsset-Bold"))).family(), QStringLiteral("Manrope"));
     EXPECT_TRUE(isRegistered(QStringLiteral("FlLocal-Bold")));
-    EXPECT_TRUE(services.log().contains(QStringLiteral(
-        "[FontsLoader.loadFonts] Not found asset for font family FlLocal-Bold trying load in local")));
+    EXPECT_TRUE(services.log().contains(
+        QStringLiteral("[FontsLoader.loadFonts] Not found asset for font family FlLocal-Bold trying load in local")));
     EXPECT_TRUE(services.log().contains(QStringLiteral("Found local file for font family FlLocal-Bold.otf")));
     EXPECT_TRUE(services.log().contains(QStringLiteral("Found font FlLocal-Bold.otf files in local dir")));
     EXPECT_TRUE(services.log().contains(QStringLiteral("Found 3 files in local dir")));
@@ -102,9 +98,8 @@ TEST_F(FontsLoaderTest, SkipsManifestFamiliesAndRegistersFromAssetsOrLocalFiles)
 
 TEST_F(FontsLoaderTest, AFamilyFolderRegistersEveryStaticWeight) {
     for (const char* weight : {"Regular", "SemiBold", "ExtraBold"})
-        assets.write(
-            QStringLiteral("assets/fonts/FlWeights/FlWeights-%1.ttf").arg(QString::fromLatin1(weight)),
-            manrope(weight));
+        assets.write(QStringLiteral("assets/fonts/FlWeights/FlWeights-%1.ttf").arg(QString::fromLatin1(weight)),
+                     manrope(weight));
     assets.write(QStringLiteral("assets/fonts/FlWeights/OFL.txt"), "licence");
 
     test::await(FontsLoader().loadFonts(configNaming({QStringLiteral("FlWeights")})));
@@ -128,8 +123,7 @@ TEST_F(FontsLoaderTest, AFamilyFolderRegistersEveryStaticWeight) {
 TEST_F(FontsLoaderTest, AMissingManifestEndsTheRun) {
     test::TestServices fresh(true);
     test::FixtureAssets files(fresh.registry());
-    EXPECT_THROW(test::await(FontsLoader().loadFonts(configNaming({QStringLiteral("FlNever")}))),
-                 std::exception);
+    EXPECT_THROW(test::await(FontsLoader().loadFonts(configNaming({QStringLiteral("FlNever")}))), std::exception);
 }
 
 TEST_F(FontsLoaderTest, NoFamiliesRegistersNothing) {

@@ -30,17 +30,16 @@ TEST(TranslatorService, ReadsHeadersAndRows) {
     EXPECT_TRUE(result.error.isEmpty());
     ASSERT_EQ(result.rows.size(), 5u);
     EXPECT_EQ(result.rows[0], (TranslateRow{QStringLiteral("early"), {}}));
-    EXPECT_EQ(result.rows[1], (TranslateRow{QStringLiteral("orderTitle"),
-                                            Texts{{QStringLiteral("ru"), QStringLiteral("Заказ")},
-                                                  {QStringLiteral("en\nx"), QString()}}}));
-    EXPECT_EQ(result.rows[2], (TranslateRow{QStringLiteral("orderSum"),
-                                            Texts{{QStringLiteral("ru"), QStringLiteral("Сумма\nзаказа")},
-                                                  {QStringLiteral("en\nx"), QStringLiteral("Order")}}}));
-    EXPECT_EQ(result.rows[3],
-              (TranslateRow{QStringLiteral("short"),
-                            Texts{{QStringLiteral("ru"), QString()}, {QStringLiteral("en\nx"), QString()}}}));
-    EXPECT_EQ(result.rows[4], (TranslateRow{QStringLiteral("alertAccept"),
-                                            Texts{{QStringLiteral("de"), QStringLiteral("OK")}}}));
+    EXPECT_EQ(result.rows[1],
+              (TranslateRow{QStringLiteral("orderTitle"), Texts{{QStringLiteral("ru"), QStringLiteral("Заказ")},
+                                                                {QStringLiteral("en\nx"), QString()}}}));
+    EXPECT_EQ(result.rows[2],
+              (TranslateRow{QStringLiteral("orderSum"), Texts{{QStringLiteral("ru"), QStringLiteral("Сумма\nзаказа")},
+                                                              {QStringLiteral("en\nx"), QStringLiteral("Order")}}}));
+    EXPECT_EQ(result.rows[3], (TranslateRow{QStringLiteral("short"), Texts{{QStringLiteral("ru"), QString()},
+                                                                           {QStringLiteral("en\nx"), QString()}}}));
+    EXPECT_EQ(result.rows[4],
+              (TranslateRow{QStringLiteral("alertAccept"), Texts{{QStringLiteral("de"), QStringLiteral("OK")}}}));
 }
 
 TEST(TranslatorService, TheFileMustExistAndBeUtf8) {
@@ -67,8 +66,7 @@ TEST(AppTranslates, EveryValueHasItsKeyAndBuiltInText) {
     EXPECT_EQ(AppTranslates::key(AppTranslates::orderTitle), QStringLiteral("orderTitle"));
     EXPECT_EQ(AppTranslates::key(AppTranslates::dialogPaymentSuccessMessageClientName),
               QStringLiteral("dialogPaymentSuccessMessageClientName"));
-    EXPECT_EQ(AppTranslates::builtIn(AppTranslates::dialogConnectTitle),
-              QStringLiteral("Подключить\u2028терминал"));
+    EXPECT_EQ(AppTranslates::builtIn(AppTranslates::dialogConnectTitle), QStringLiteral("Подключить\u2028терминал"));
     EXPECT_EQ(AppTranslates::builtIn(AppTranslates::dialogConnectMessage),
               QStringLiteral("Введите код, либо воспользуйтесь\nсканером QR–кода"));
     EXPECT_EQ(AppTranslates::builtIn(AppTranslates::connectConfirmMessage),
@@ -77,8 +75,7 @@ TEST(AppTranslates, EveryValueHasItsKeyAndBuiltInText) {
               QStringLiteral("Вы подключены\nк\u00A0терминалу"));
     EXPECT_EQ(AppTranslates::builtIn(AppTranslates::connectSuccessMessage),
               QStringLiteral("Терминал №%s\u2028в ресторане %s"));
-    EXPECT_EQ(AppTranslates::builtIn(AppTranslates::recommendationsTitle),
-              QStringLiteral("Рекомендуем\nпопробовать"));
+    EXPECT_EQ(AppTranslates::builtIn(AppTranslates::recommendationsTitle), QStringLiteral("Рекомендуем\nпопробовать"));
 }
 
 class AppTranslatesTest : public ::testing::Test {
@@ -97,16 +94,13 @@ TEST_F(AppTranslatesTest, LooksUpTheTextsModelThenTheBuiltInText) {
         const char* textsModel;
         const char* orderTitle;
     } cases[] = {
-        {R"({"orderTitle": "Счёт"})", "Счёт"},
-        {R"({"orderTitle": ""})", "Заказ"},
-        {R"({"orderTitle": {"en": "Order"}})", "Заказ"},
-        {R"({"orderTitle": {"ru": "Чек", "en": "Order"}})", "Чек"},
+        {R"({"orderTitle": "Счёт"})", "Счёт"},           {R"({"orderTitle": ""})", "Заказ"},
+        {R"({"orderTitle": {"en": "Order"}})", "Заказ"}, {R"({"orderTitle": {"ru": "Чек", "en": "Order"}})", "Чек"},
         {R"({"alertAccept": "Да"})", "Заказ"},
     };
     for (const auto& c : cases) {
         useTexts(c.textsModel);
-        EXPECT_EQ(AppTranslates::toString(AppTranslates::orderTitle), QString::fromUtf8(c.orderTitle))
-            << c.textsModel;
+        EXPECT_EQ(AppTranslates::toString(AppTranslates::orderTitle), QString::fromUtf8(c.orderTitle)) << c.textsModel;
     }
     useTexts(R"({"orderTitle": 7})");
     EXPECT_THROW(AppTranslates::toString(AppTranslates::orderTitle), JsonError);

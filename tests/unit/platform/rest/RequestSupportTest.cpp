@@ -1,11 +1,11 @@
 #include "app/api/FailedRequestInterceptor.h"
-#include "support/AppSupport.h"
 #include "platform/ErrorTrackingDsn.h"
-#include "support/async/Async.h"
-#include "support/async/SerialQueue.h"
 #include "platform/rest/CredentialMask.h"
 #include "platform/rest/RequestExceptionMapper.h"
+#include "support/AppSupport.h"
 #include "support/TestServices.h"
+#include "support/async/Async.h"
+#include "support/async/SerialQueue.h"
 #include "support/ui/AlertPresenter.h"
 #include "support/ui/ToolsFlushbar.h"
 
@@ -36,7 +36,8 @@ TEST(RequestExceptionMapper, TakesTheTextAndKeyFromTheBody) {
         {"no body", std::monostate{}, unknown, std::nullopt},
         {"plain text", QStringLiteral("oops"), unknown, QStringLiteral("oops")},
         {"JSON text", QStringLiteral(R"({"error": "E1"})"), QStringLiteral("E1"), QStringLiteral(R"({"error":"E1"})")},
-        {"blank error, detail", Json{{"error", " \n"}, {"detail", "D"}}, QStringLiteral("D"), QStringLiteral(R"({"error":" \n","detail":"D"})")},
+        {"blank error, detail", Json{{"error", " \n"}, {"detail", "D"}}, QStringLiteral("D"),
+         QStringLiteral(R"({"error":" \n","detail":"D"})")},
         {"error_code", Json{{"error_code", "X"}, {"error", "E"}}, QStringLiteral("E"), QStringLiteral("X")},
         {"detail not a text", Json{{"detail", Json::array({"a"})}}, unknown, QStringLiteral(R"({"detail":["a"]})")},
         {"credential in key", Json{{"password", "p"}}, unknown, QStringLiteral(R"({"password":"******"})")},
@@ -58,17 +59,22 @@ TEST(RequestExceptionMapper, AnErrorCodeThatIsNotATextFails) {
 TEST(CredentialMask, MasksCredentialMembersAtAnyDepthAndTheAuthorizationHeader) {
     const Json masked = CredentialMask::json(
         Json::parse(R"({"a":[{"password":"p","x":1}],"access_token":"t","refresh_token":{"n":1},"settings_pin":"1"})"));
-    EXPECT_EQ(masked.dump(), R"({"a":[{"password":"******","x":1}],"access_token":"******","refresh_token":"******","settings_pin":"******"})");
+    EXPECT_EQ(
+        masked.dump(),
+        R"({"a":[{"password":"******","x":1}],"access_token":"******","refresh_token":"******","settings_pin":"******"})");
     EXPECT_EQ(CredentialMask::bodyText(QStringLiteral(R"({"password": "p"})")), R"({"password":"******"})");
     EXPECT_EQ(CredentialMask::bodyText(QStringLiteral(R"({ "plain": 1 })")), R"({ "plain": 1 })");
-    EXPECT_EQ(CredentialMask::headersText({{"authorization", "Bearer x"}, {"X-A", "b"}}), "{authorization: ******, X-A: b}");
-    const JsonError hidden = CredentialMask::jsonError(JsonError("rabbit_mq_config.password", "expected a text, got integer 123"));
+    EXPECT_EQ(CredentialMask::headersText({{"authorization", "Bearer x"}, {"X-A", "b"}}),
+              "{authorization: ******, X-A: b}");
+    const JsonError hidden =
+        CredentialMask::jsonError(JsonError("rabbit_mq_config.password", "expected a text, got integer 123"));
     EXPECT_EQ(std::string(hidden.what()), "rabbit_mq_config.password: wrong type or value (value hidden)");
     const JsonError kept = CredentialMask::jsonError(JsonError("port", "expected a text, got integer 5"));
     EXPECT_EQ(std::string(kept.what()), "port: expected a text, got integer 5");
 }
 
-HttpError failedRequest(HttpData requestBody, HttpData responseBody, std::vector<std::pair<QString, QStringList>> headers) {
+HttpError failedRequest(HttpData requestBody, HttpData responseBody,
+                        std::vector<std::pair<QString, QStringList>> headers) {
     HttpRequestOptions request;
     request.method = "POST";
     request.baseUrl = QStringLiteral("http://127.0.0.1:9");
@@ -87,9 +93,9 @@ TEST(FailedRequestInterceptor, AttachesBodiesWithinTheirLimits) {
         int length;
         bool attached;
     };
-    for (const Case& c : {Case{Limit::never, 1, false}, Case{Limit::small, 4000, true}, Case{Limit::small, 4001, false},
-                          Case{Limit::medium, 10000, true}, Case{Limit::medium, 10001, false},
-                          Case{Limit::always, 50000, true}}) {
+    for (const Case& c :
+         {Case{Limit::never, 1, false}, Case{Limit::small, 4000, true}, Case{Limit::small, 4001, false},
+          Case{Limit::medium, 10000, true}, Case{Limit::medium, 10001, false}, Case{Limit::always, 50000, true}}) {
         const QString body(c.length, QLatin1Char('b'));
         const ErrorEvent event = FailedRequestInterceptor(c.limit, c.limit).eventFor(failedRequest(body, body, {}));
         EXPECT_EQ(event.request->contains("data"), c.attached) << c.length;
@@ -102,8 +108,9 @@ TEST(FailedRequestInterceptor, BodySizeComesOnlyFromAValidContentLength) {
         std::vector<std::pair<QString, QStringList>> headers;
         std::optional<qint64> size;
     };
-    for (const Case& c : {Case{{}, std::nullopt}, Case{{{"content-length", {"12", "99"}}}, 12},
-                          Case{{{"content-length", {"abc"}}}, std::nullopt}, Case{{{"content-length", {"-1"}}}, std::nullopt}}) {
+    for (const Case& c :
+         {Case{{}, std::nullopt}, Case{{{"content-length", {"12", "99"}}}, 12},
+          Case{{{"content-length", {"abc"}}}, std::nullopt}, Case{{{"content-length", {"-1"}}}, std::nullopt}}) {
         const ErrorEvent event = FailedRequestInterceptor(FailedRequestInterceptor::BodyLimit::never,
                                                           FailedRequestInterceptor::BodyLimit::never)
                                      .eventFor(failedRequest(std::monostate{}, std::monostate{}, c.headers));
@@ -116,7 +123,8 @@ TEST(FailedRequestInterceptor, BodySizeComesOnlyFromAValidContentLength) {
 
 TEST(FailedRequestInterceptor, MasksCredentialsInBothBodies) {
     const ErrorEvent event =
-        FailedRequestInterceptor(FailedRequestInterceptor::BodyLimit::always, FailedRequestInterceptor::BodyLimit::always)
+        FailedRequestInterceptor(FailedRequestInterceptor::BodyLimit::always,
+                                 FailedRequestInterceptor::BodyLimit::always)
             .eventFor(failedRequest(Json{{"password", "pw-1"}}, QStringLiteral(R"({"refresh_token": "rt-1"})"), {}));
     EXPECT_EQ((*event.request)["data"], R"({"password":"******"})");
     EXPECT_EQ((*event.response)["data"], R"({"refresh_token":"******"})");

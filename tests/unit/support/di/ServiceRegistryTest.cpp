@@ -18,7 +18,10 @@ TEST(ServiceRegistry, EachKindOfEntryHandsOutWhatItShould) {
     EXPECT_EQ(r.get<Counter>(), given);
 
     int created = 0;
-    r.registerLazySingleton<int>([&] { ++created; return std::make_shared<int>(7); });
+    r.registerLazySingleton<int>([&] {
+        ++created;
+        return std::make_shared<int>(7);
+    });
     EXPECT_EQ(created, 0);
     EXPECT_EQ(r.get<int>(), r.get<int>());
     EXPECT_EQ(created, 1);

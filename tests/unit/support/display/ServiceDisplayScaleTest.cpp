@@ -22,7 +22,7 @@ TEST(ServiceDisplayScale, ChoosesTheNearestReferenceAndItsFactors) {
         {{1000, 1000}, 1.0, {768, 768}, 1000.0 / 768, 1000.0 / 768, 1000.0 / 768, false},
         {{1400, 1200}, 1.0, {1024, 768}, 1400.0 / 1024, 1200.0 / 768, 1400.0 / 1024, true}, // the tie
         {{960, 540}, 2.0, {1024, 768}, 0.9375, 0.703125, 0.703125, true}, // factors ignore the pixel ratio
-        {{0, 0}, 1.0, {1024, 768}, 0, 0, 0, true},                         // undefined ratio
+        {{0, 0}, 1.0, {1024, 768}, 0, 0, 0, true},                        // undefined ratio
     };
     for (const ScaleCase& c : cases) {
         ServiceDisplayScale scale;

@@ -13,7 +13,8 @@ TEST(ToolsEventBus, DeliversOnlyToSubscribersOfTheExactTypeInOrder) {
     bus.subscribe<EventDesignUpdate>([&](const EventDesignUpdate&) { received.push_back("design-1"); });
     bus.subscribe<EventAppContextChanged>([&](const EventAppContextChanged&) { received.push_back("context"); });
     bus.subscribe<EventDesignUpdate>([&](const EventDesignUpdate&) { received.push_back("design-2"); });
-    bus.subscribe<EventDishImageLoaded>([&](const EventDishImageLoaded& e) { received.push_back(e.imageUrl.toStdString()); });
+    bus.subscribe<EventDishImageLoaded>(
+        [&](const EventDishImageLoaded& e) { received.push_back(e.imageUrl.toStdString()); });
 
     bus.post(EventDesignUpdate{});
     bus.post(DerivedDesignUpdate{}); // a subtype is not the subscribed type

@@ -5,9 +5,7 @@
 namespace gs {
 namespace {
 
-QByteArray bytes(const char* text) {
-    return QByteArray(text);
-}
+QByteArray bytes(const char* text) { return QByteArray(text); }
 
 TEST(ParseJson, BuildsWhatNlohmannBuildsKeepingKeyOrder) {
     const char* cases[] = {
@@ -28,8 +26,7 @@ TEST(ParseJson, BuildsWhatNlohmannBuildsKeepingKeyOrder) {
 
 TEST(ParseJson, InvalidTextIsAJsonError) {
     const char* cases[] = {"", "{", R"({"a": })", "[1,]", "{} extra", "1e99999"};
-    for (const char* text : cases)
-        EXPECT_THROW(parseJson(bytes(text)), JsonError) << text;
+    for (const char* text : cases) EXPECT_THROW(parseJson(bytes(text)), JsonError) << text;
 }
 
 } // namespace

@@ -25,7 +25,8 @@ struct Sample {
 TEST(CallerName, ReadsClassAndMethodFromCompilerSignatures) {
     const std::vector<std::pair<std::string_view, QString>> cases{
         {"void gs::ServiceTerminals::sendConnect()", "ServiceTerminals.sendConnect"},
-        {"QCoro::Task<void> gs::ServiceTerminals::sendSubscribe(const QString&, int)", "ServiceTerminals.sendSubscribe"},
+        {"QCoro::Task<void> gs::ServiceTerminals::sendSubscribe(const QString&, int)",
+         "ServiceTerminals.sendSubscribe"},
         {"std::map<int, std::vector<int> > gs::A::b(std::function<void(int)>)", "A.b"},
         {"gs::ServiceRabbit::onMessage(const QByteArray&)::<lambda()>", "ServiceRabbit.onMessage"},
         {"int main(int, char**)", "main"},
@@ -47,7 +48,8 @@ TEST(Logger, LinesCarryLocalTimeLevelCallerAndErrorPart) {
     const auto tail = lines.mid(lines.size() - 5);
     EXPECT_EQ(tail[0], "2024-03-05 14:07:09.042 [I] [Sample.method] hello");
     EXPECT_EQ(tail[1], "2024-03-05 14:07:09.042 [I] [Sample.withLambda] from lambda");
-    EXPECT_EQ(tail[2], "2024-03-05 14:07:09.042 [E] [Logger_LinesCarryLocalTimeLevelCallerAndErrorPart_Test.TestBody] failed  ERROR: boom");
+    EXPECT_EQ(tail[2], "2024-03-05 14:07:09.042 [E] [Logger_LinesCarryLocalTimeLevelCallerAndErrorPart_Test.TestBody] "
+                       "failed  ERROR: boom");
     EXPECT_EQ(tail[3], "2024-03-05 14:07:09.042 [I] ToolsStorage tagged");
     EXPECT_EQ(tail[4], "2024-03-05 14:07:09.042 [E] plain");
 }

@@ -1,7 +1,7 @@
+#include "support/storage/ToolsStorage.h"
 #include "support/TestServices.h"
 #include "support/storage/AppPaths.h"
 #include "support/storage/StorageKeys.h"
-#include "support/storage/ToolsStorage.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -30,8 +30,7 @@ TEST(AsBool, ReadsBooleansKnownTextsAndOneOrZero) {
         {"[]", std::nullopt},
         {"{}", std::nullopt},
     };
-    for (const auto& [json, expected] : cases)
-        EXPECT_EQ(asBool(Json::parse(json)), expected) << json;
+    for (const auto& [json, expected] : cases) EXPECT_EQ(asBool(Json::parse(json)), expected) << json;
 }
 
 } // namespace

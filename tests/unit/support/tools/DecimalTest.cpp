@@ -10,8 +10,7 @@ namespace {
 
 Decimal dec(std::string_view text) {
     auto parsed = Decimal::parse(text);
-    if (!parsed)
-        throw std::invalid_argument("bad test value " + std::string(text));
+    if (!parsed) throw std::invalid_argument("bad test value " + std::string(text));
     return *parsed;
 }
 
@@ -33,33 +32,24 @@ TEST(Decimal, ParsesPlainTextToItsShortestExactText) {
         {"1000e-3", "1"},
         {"1.5e-7", "0.00000015"},
         {"0e-5", "0"},
-        {"123456789012345678901234567890.1234567890123456789",
-         "123456789012345678901234567890.1234567890123456789"},
+        {"123456789012345678901234567890.1234567890123456789", "123456789012345678901234567890.1234567890123456789"},
     };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(dec(text).toString(), expected) << text;
+    for (const auto& [text, expected] : cases) EXPECT_EQ(dec(text).toString(), expected) << text;
 }
 
 TEST(Decimal, RefusesTextsThatAreNoNumber) {
     const char* cases[] = {"",    "-",     ".",   "abc",  "1,5", " 1",       "1 ",     "1e",
                            "1e+", "1.2.3", "--1", "0x10", "NaN", "Infinity", "1e1001", "1e-1001"};
-    for (const char* text : cases)
-        EXPECT_FALSE(Decimal::parse(text)) << text;
+    for (const char* text : cases) EXPECT_FALSE(Decimal::parse(text)) << text;
     EXPECT_TRUE(Decimal::parse("1e1000"));
 }
 
 TEST(Decimal, ReadsADoubleThroughItsShortestRoundTripText) {
     const std::pair<double, const char*> cases[] = {
-        {0.1, "0.1"},
-        {0.29, "0.29"},
-        {12.5, "12.5"},
-        {-0.0, "0"},
-        {1e20, "100000000000000000000"},
-        {1.5e-7, "0.00000015"},
-        {-1234.5, "-1234.5"},
+        {0.1, "0.1"},           {0.29, "0.29"},       {12.5, "12.5"}, {-0.0, "0"}, {1e20, "100000000000000000000"},
+        {1.5e-7, "0.00000015"}, {-1234.5, "-1234.5"},
     };
-    for (const auto& [value, expected] : cases)
-        EXPECT_EQ(Decimal::fromDouble(value).toString(), expected) << value;
+    for (const auto& [value, expected] : cases) EXPECT_EQ(Decimal::fromDouble(value).toString(), expected) << value;
     EXPECT_EQ(Decimal::fromDouble(std::numeric_limits<double>::denorm_min()).toString().size(), 326u);
     EXPECT_THROW(Decimal::fromDouble(std::numeric_limits<double>::infinity()), std::invalid_argument);
     EXPECT_THROW(Decimal::fromDouble(std::numeric_limits<double>::quiet_NaN()), std::invalid_argument);

@@ -14,8 +14,7 @@ TEST(ToolsMapper, AsColorReadsSixOrEightHexDigitsWithOrWithoutHash) {
         {"#FF0000", 0xFFFF0000},  {"FF0000", 0xFFFF0000},  {"#80FF0000", 0x80FF0000},
         {"80FF0000", 0x80FF0000}, {"#00ff7f", 0xFF00FF7F}, {"#abc", 0x00000ABC},
     };
-    for (const auto& [text, argb] : cases)
-        EXPECT_EQ(mapper.asColor(QString::fromLatin1(text)).rgba(), argb) << text;
+    for (const auto& [text, argb] : cases) EXPECT_EQ(mapper.asColor(QString::fromLatin1(text)).rgba(), argb) << text;
     EXPECT_EQ(mapper.asColor(QStringLiteral("#80FF0000")).alpha(), 128);
 }
 
@@ -33,8 +32,7 @@ TEST(ToolsMapper, AsDoubleNullableReadsNumbersAndNumericTexts) {
         {"\"\"", std::nullopt}, {"true", std::nullopt},
         {"[1]", std::nullopt},
     };
-    for (const auto& [json, expected] : cases)
-        EXPECT_EQ(mapper.asDoubleNullable(Json::parse(json)), expected) << json;
+    for (const auto& [json, expected] : cases) EXPECT_EQ(mapper.asDoubleNullable(Json::parse(json)), expected) << json;
 }
 
 TEST(ToolsMapper, FormatsFloatsCutToTwoDecimals) {

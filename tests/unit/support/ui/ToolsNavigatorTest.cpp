@@ -1,5 +1,5 @@
-#include "support/TestServices.h"
 #include "support/ui/ToolsNavigator.h"
+#include "support/TestServices.h"
 
 #include <gtest/gtest.h>
 

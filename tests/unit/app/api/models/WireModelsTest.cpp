@@ -67,10 +67,13 @@ TEST(WireModels, RefuseAMissingOrMistypedMemberNamingIt) {
         R"({"access_token":"a","expires_in":1,"refresh_expires_in":1,"refresh_token":"r","token_type":"Bearer",
             "not-before-policy":0,"session_state":"s"})");
     const std::vector<Case> cases{
-        {"port as a number", [&] { ConnectResponse::fromJson(portNumber); }, "rabbit_mq_config.port: expected a text, got integer 5672"},
+        {"port as a number", [&] { ConnectResponse::fromJson(portNumber); },
+         "rabbit_mq_config.port: expected a text, got integer 5672"},
         {"tasks missing", [&] { ConnectResponse::fromJson(noTasks); }, "tasks: required member is missing"},
-        {"attributes not a list", [&] { ConnectResponse::fromJson(listAttributes); }, "attributes: expected a list, got string"},
-        {"task payload not an object", [&] { TaskResponse::fromJson(taskPayloadText); }, "payload: expected an object, got string"},
+        {"attributes not a list", [&] { ConnectResponse::fromJson(listAttributes); },
+         "attributes: expected a list, got string"},
+        {"task payload not an object", [&] { TaskResponse::fromJson(taskPayloadText); },
+         "payload: expected an object, got string"},
         {"auth scope missing", [&] { AuthData::fromJson(authWithoutScope); }, "scope: required member is missing"},
     };
     for (const Case& c : cases) {
@@ -102,10 +105,12 @@ TEST(TaskResponse, OptionalMembersAreLeftOutWhenWritten) {
 }
 
 TEST(WireModels, RequestBodiesKeepTheirKeyOrder) {
-    const TaskData task{QStringLiteral("guest_screen_subscribe"), 600,
-                        TaskPayload{QStringLiteral("d-1"), QStringLiteral("Экран"), QStringLiteral("guest-screen-app")}};
-    EXPECT_EQ(task.toJson().dump(), R"({"method":"guest_screen_subscribe","relative_expiration":600,"payload":)"
-                                    R"({"terminal_id":"d-1","device_name":"Экран","component_key":"guest-screen-app"}})");
+    const TaskData task{
+        QStringLiteral("guest_screen_subscribe"), 600,
+        TaskPayload{QStringLiteral("d-1"), QStringLiteral("Экран"), QStringLiteral("guest-screen-app")}};
+    EXPECT_EQ(task.toJson().dump(),
+              R"({"method":"guest_screen_subscribe","relative_expiration":600,"payload":)"
+              R"({"terminal_id":"d-1","device_name":"Экран","component_key":"guest-screen-app"}})");
     const ConnectData connect{{Attribute{QStringLiteral("a"), "b"}, Attribute{QStringLiteral("n"), 2}}};
     EXPECT_EQ(connect.toJson().dump(), R"({"attributes":[{"key":"a","value":"b"},{"key":"n","value":2}]})");
 }
