@@ -24,9 +24,8 @@ int layerOf(const std::string& relative) {
 }
 
 std::vector<std::string> upwardIncludes(const fs::path& src) {
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)") ");
-        std::vector<std::string>
-            found;
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<std::string> found;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
