@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // Renders the navigator's pages; the top page fades (or slides) in above the ones below.
