@@ -12,6 +12,7 @@ packages=(
   qcoro-qt6-dev librabbitmq-dev nlohmann-json3-dev libzxing-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   rabbitmq-server iproute2 xvfb xauth
+  clang-format-14 qt6-declarative-dev-tools
   fonts-noto-core
 )
 

@@ -1,85 +1,58 @@
 #include "app/models/PayloadModels.h"
 
+#include "support/json/JsonRecord.h"
+
 namespace gs {
 
-Connection Connection::fromJson(const Json& json) {
-    requireObject(json, "connection");
-    Connection c;
-    c.terminalId = reqText(json, "terminal_id");
-    c.component_name = reqText(json, "component_name");
-    return c;
-}
+namespace {
 
-Json Connection::toJson() const { return Json{{"terminal_id", terminalId}, {"component_name", component_name}}; }
+const JsonRecord<Connection> kConnectionRecord{
+    "connection",
+    {field("terminal_id", &Connection::terminalId), field("component_name", &Connection::component_name)}};
 
-IikoTerminal IikoTerminal::fromJson(const Json& json) {
-    requireObject(json, "terminal");
-    IikoTerminal t;
-    t.id = reqText(json, "id");
-    t.name = reqText(json, "name");
-    return t;
-}
+const JsonRecord<IikoTerminal> kTerminalRecord{"terminal",
+                                               {field("id", &IikoTerminal::id), field("name", &IikoTerminal::name)}};
 
-Json IikoTerminal::toJson() const { return Json{{"id", id}, {"name", name}}; }
+const JsonRecord<IikoTerminalGroup> kTerminalGroupRecord{
+    "terminal group", {field("id", &IikoTerminalGroup::id), field("name", &IikoTerminalGroup::name)}};
 
-IikoTerminalGroup IikoTerminalGroup::fromJson(const Json& json) {
-    requireObject(json, "terminal group");
-    IikoTerminalGroup g;
-    g.id = reqText(json, "id");
-    g.name = reqText(json, "name");
-    return g;
-}
+const JsonRecord<IikoRestaurant> kRestaurantRecord{"restaurant",
+                                                   {field("name", &IikoRestaurant::name),
+                                                    field("company_name", &IikoRestaurant::company_name),
+                                                    field("address", &IikoRestaurant::address)}};
 
-Json IikoTerminalGroup::toJson() const { return Json{{"id", id}, {"name", name}}; }
+const JsonRecord<TerminalInfo> kTerminalInfoRecord{"terminal info",
+                                                   {field("terminal", &TerminalInfo::terminal),
+                                                    field("terminal_group", &TerminalInfo::terminal_group),
+                                                    field("restaurant", &TerminalInfo::restaurant)}};
 
-IikoRestaurant IikoRestaurant::fromJson(const Json& json) {
-    requireObject(json, "restaurant");
-    IikoRestaurant r;
-    r.name = reqText(json, "name");
-    r.company_name = reqText(json, "company_name");
-    r.address = reqText(json, "address");
-    return r;
-}
+const JsonRecord<PayloadData> kPayloadRecord{
+    "payload", {field("connection", &PayloadData::connection), field("terminal_info", &PayloadData::terminal_info)}};
 
-Json IikoRestaurant::toJson() const {
-    return Json{{"name", name}, {"company_name", company_name}, {"address", address}};
-}
+const JsonRecord<RootPayload> kRootPayloadRecord{
+    "root payload", {field("seconds_left", &RootPayload::seconds_left), field("payload", &RootPayload::payload)}};
 
-TerminalInfo TerminalInfo::fromJson(const Json& json) {
-    requireObject(json, "terminal info");
-    TerminalInfo info;
-    info.terminal = reqModel<IikoTerminal>(json, "terminal");
-    info.terminal_group = reqModel<IikoTerminalGroup>(json, "terminal_group");
-    info.restaurant = reqModel<IikoRestaurant>(json, "restaurant");
-    return info;
-}
+} // namespace
 
-Json TerminalInfo::toJson() const {
-    return Json{{"terminal", terminal.toJson()},
-                {"terminal_group", terminal_group.toJson()},
-                {"restaurant", restaurant.toJson()}};
-}
+Connection Connection::fromJson(const Json& json) { return kConnectionRecord.read(json); }
+Json Connection::toJson() const { return kConnectionRecord.write(*this); }
 
-PayloadData PayloadData::fromJson(const Json& json) {
-    requireObject(json, "payload");
-    PayloadData data;
-    data.connection = reqModel<Connection>(json, "connection");
-    data.terminal_info = reqModel<TerminalInfo>(json, "terminal_info");
-    return data;
-}
+IikoTerminal IikoTerminal::fromJson(const Json& json) { return kTerminalRecord.read(json); }
+Json IikoTerminal::toJson() const { return kTerminalRecord.write(*this); }
 
-Json PayloadData::toJson() const {
-    return Json{{"connection", connection.toJson()}, {"terminal_info", terminal_info.toJson()}};
-}
+IikoTerminalGroup IikoTerminalGroup::fromJson(const Json& json) { return kTerminalGroupRecord.read(json); }
+Json IikoTerminalGroup::toJson() const { return kTerminalGroupRecord.write(*this); }
 
-RootPayload RootPayload::fromJson(const Json& json) {
-    requireObject(json, "root payload");
-    RootPayload root;
-    root.seconds_left = reqInt(json, "seconds_left");
-    root.payload = reqModel<PayloadData>(json, "payload");
-    return root;
-}
+IikoRestaurant IikoRestaurant::fromJson(const Json& json) { return kRestaurantRecord.read(json); }
+Json IikoRestaurant::toJson() const { return kRestaurantRecord.write(*this); }
 
-Json RootPayload::toJson() const { return Json{{"seconds_left", seconds_left}, {"payload", payload.toJson()}}; }
+TerminalInfo TerminalInfo::fromJson(const Json& json) { return kTerminalInfoRecord.read(json); }
+Json TerminalInfo::toJson() const { return kTerminalInfoRecord.write(*this); }
+
+PayloadData PayloadData::fromJson(const Json& json) { return kPayloadRecord.read(json); }
+Json PayloadData::toJson() const { return kPayloadRecord.write(*this); }
+
+RootPayload RootPayload::fromJson(const Json& json) { return kRootPayloadRecord.read(json); }
+Json RootPayload::toJson() const { return kRootPayloadRecord.write(*this); }
 
 } // namespace gs

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "branding/models/JsonCodec.h"
+#include "branding/models/BrandingCodecs.h"
 
 namespace gs {
 

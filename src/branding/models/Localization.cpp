@@ -1,6 +1,6 @@
 #include "branding/models/Localization.h"
 
-#include "branding/models/JsonCodec.h"
+#include "branding/models/BrandingCodecs.h"
 
 namespace gs {
 

@@ -1,30 +1,21 @@
 #include "app/api/models/AuthData.h"
 
+#include "support/json/JsonRecord.h"
+
 namespace gs {
 
-AuthData AuthData::fromJson(const Json& json) {
-    requireObject(json, "auth data");
-    AuthData data;
-    data.access_token = reqText(json, "access_token");
-    data.expires_in = reqInt(json, "expires_in");
-    data.refresh_expires_in = reqInt(json, "refresh_expires_in");
-    data.refresh_token = reqText(json, "refresh_token");
-    data.token_type = reqText(json, "token_type");
-    data.not_before_policy = reqInt(json, "not-before-policy");
-    data.session_state = reqText(json, "session_state");
-    data.scope = reqText(json, "scope");
-    return data;
-}
+namespace {
 
-Json AuthData::toJson() const {
-    return Json{{"access_token", access_token},
-                {"expires_in", expires_in},
-                {"refresh_expires_in", refresh_expires_in},
-                {"refresh_token", refresh_token},
-                {"token_type", token_type},
-                {"not-before-policy", not_before_policy},
-                {"session_state", session_state},
-                {"scope", scope}};
-}
+const JsonRecord<AuthData> kAuthRecord{
+    "auth data",
+    {field("access_token", &AuthData::access_token), field("expires_in", &AuthData::expires_in),
+     field("refresh_expires_in", &AuthData::refresh_expires_in), field("refresh_token", &AuthData::refresh_token),
+     field("token_type", &AuthData::token_type), field("not-before-policy", &AuthData::not_before_policy),
+     field("session_state", &AuthData::session_state), field("scope", &AuthData::scope)}};
+
+} // namespace
+
+AuthData AuthData::fromJson(const Json& json) { return kAuthRecord.read(json); }
+Json AuthData::toJson() const { return kAuthRecord.write(*this); }
 
 } // namespace gs

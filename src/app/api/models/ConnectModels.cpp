@@ -1,65 +1,52 @@
 #include "app/api/models/ConnectModels.h"
 
+#include "support/json/JsonRecord.h"
+
 namespace gs {
 
 namespace {
 
-const Json& reqList(const Json& obj, const char* key) {
-    const Json& value = reqMember(obj, key);
-    if (!value.is_array()) throw JsonError(key, "expected a list, got " + jsonTypeName(value));
-    return value;
-}
+const JsonRecord<Attribute> kAttributeRecord{"attribute",
+                                             {field("key", &Attribute::key), keptField("value", &Attribute::value)}};
+
+const JsonRecord<ConnectData> kConnectDataRecord{"connect data", {field("attributes", &ConnectData::attributes)}};
+
+const JsonRecord<RabbitMQConfig> kRabbitRecord{
+    "rabbit_mq_config",
+    {field("user", &RabbitMQConfig::user), field("password", &RabbitMQConfig::password),
+     field("vhost", &RabbitMQConfig::vhost), field("host", &RabbitMQConfig::host),
+     field("port", &RabbitMQConfig::port)}};
+
+const JsonRecord<TerminalConfigData> kConfigDataRecord{
+    "config data",
+    {field("session_timeout_minutes", &TerminalConfigData::session_timeout_minutes),
+     field("settings_pin", &TerminalConfigData::settings_pin)}};
+
+const JsonRecord<TerminalConfig> kConfigRecord{"config", {field("data", &TerminalConfig::data)}};
+
+const JsonRecord<ConnectResponse> kConnectResponseRecord{
+    "connect response",
+    {field("id", &ConnectResponse::id), field("number", &ConnectResponse::number),
+     field("rabbit_mq_config", &ConnectResponse::rabbit_mq_config), field("config", &ConnectResponse::config),
+     keptField("attributes", &ConnectResponse::attributes, Json::value_t::array, "a list"),
+     keptField("tasks", &ConnectResponse::tasks, Json::value_t::array, "a list")}};
 
 } // namespace
 
-Json Attribute::toJson() const { return Json{{"key", key}, {"value", value}}; }
+Attribute Attribute::fromJson(const Json& json) { return kAttributeRecord.read(json); }
+Json Attribute::toJson() const { return kAttributeRecord.write(*this); }
 
-Json ConnectData::toJson() const {
-    Json list = Json::array();
-    for (const Attribute& attribute : attributes) list.push_back(attribute.toJson());
-    return Json{{"attributes", list}};
-}
+ConnectData ConnectData::fromJson(const Json& json) { return kConnectDataRecord.read(json); }
+Json ConnectData::toJson() const { return kConnectDataRecord.write(*this); }
 
-RabbitMQConfig RabbitMQConfig::fromJson(const Json& json) {
-    requireObject(json, "rabbit_mq_config");
-    RabbitMQConfig config;
-    config.user = reqText(json, "user");
-    config.password = reqText(json, "password");
-    config.vhost = reqText(json, "vhost");
-    config.host = reqText(json, "host");
-    config.port = reqText(json, "port");
-    return config;
-}
+RabbitMQConfig RabbitMQConfig::fromJson(const Json& json) { return kRabbitRecord.read(json); }
+Json RabbitMQConfig::toJson() const { return kRabbitRecord.write(*this); }
 
-Json RabbitMQConfig::toJson() const {
-    return Json{{"user", user}, {"password", password}, {"vhost", vhost}, {"host", host}, {"port", port}};
-}
+TerminalConfigData TerminalConfigData::fromJson(const Json& json) { return kConfigDataRecord.read(json); }
+Json TerminalConfigData::toJson() const { return kConfigDataRecord.write(*this); }
 
-TerminalConfigData TerminalConfigData::fromJson(const Json& json) {
-    requireObject(json, "config data");
-    TerminalConfigData data;
-    data.session_timeout_minutes = optInt(json, "session_timeout_minutes");
-    data.settings_pin = optText(json, "settings_pin");
-    return data;
-}
-
-Json TerminalConfigData::toJson() const {
-    Json json = Json::object();
-    putOpt(json, "session_timeout_minutes", session_timeout_minutes);
-    putOpt(json, "settings_pin", settings_pin);
-    return json;
-}
-
-TerminalConfig TerminalConfig::fromJson(const Json& json) {
-    requireObject(json, "config");
-    return TerminalConfig{optModel<TerminalConfigData>(json, "data")};
-}
-
-Json TerminalConfig::toJson() const {
-    Json json = Json::object();
-    if (data) json["data"] = data->toJson();
-    return json;
-}
+TerminalConfig TerminalConfig::fromJson(const Json& json) { return kConfigRecord.read(json); }
+Json TerminalConfig::toJson() const { return kConfigRecord.write(*this); }
 
 TerminalConfig TerminalConfig::copyWith(std::optional<TerminalConfigData> newData) const {
     TerminalConfig copy = *this;
@@ -67,26 +54,8 @@ TerminalConfig TerminalConfig::copyWith(std::optional<TerminalConfigData> newDat
     return copy;
 }
 
-ConnectResponse ConnectResponse::fromJson(const Json& json) {
-    requireObject(json, "connect response");
-    ConnectResponse response;
-    response.id = reqText(json, "id");
-    response.number = reqInt(json, "number");
-    response.rabbit_mq_config = reqModel<RabbitMQConfig>(json, "rabbit_mq_config");
-    response.config = reqModel<TerminalConfig>(json, "config");
-    response.attributes = reqList(json, "attributes");
-    response.tasks = reqList(json, "tasks");
-    return response;
-}
-
-Json ConnectResponse::toJson() const {
-    return Json{{"id", id},
-                {"number", number},
-                {"rabbit_mq_config", rabbit_mq_config.toJson()},
-                {"config", config.toJson()},
-                {"attributes", attributes},
-                {"tasks", tasks}};
-}
+ConnectResponse ConnectResponse::fromJson(const Json& json) { return kConnectResponseRecord.read(json); }
+Json ConnectResponse::toJson() const { return kConnectResponseRecord.write(*this); }
 
 ConnectResponse ConnectResponse::copyWith(TerminalConfig newConfig) const {
     ConnectResponse copy = *this;

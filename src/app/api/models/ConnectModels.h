@@ -13,12 +13,14 @@ struct Attribute {
     QString key;
     Json value;
 
+    static Attribute fromJson(const Json& json);
     Json toJson() const;
 };
 
 struct ConnectData {
     std::vector<Attribute> attributes;
 
+    static ConnectData fromJson(const Json& json);
     Json toJson() const;
 };
 

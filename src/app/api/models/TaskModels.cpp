@@ -1,46 +1,39 @@
 #include "app/api/models/TaskModels.h"
 
+#include "support/json/JsonRecord.h"
+
 namespace gs {
 
-Json TaskPayload::toJson() const {
-    return Json{{"terminal_id", terminal_id}, {"device_name", device_name}, {"component_key", component_key}};
-}
+namespace {
 
-Json TaskData::toJson() const {
-    return Json{{"method", method}, {"relative_expiration", relative_expiration}, {"payload", payload.toJson()}};
-}
+const JsonRecord<TaskPayload> kTaskPayloadRecord{"task payload",
+                                                 {field("terminal_id", &TaskPayload::terminal_id),
+                                                  field("device_name", &TaskPayload::device_name),
+                                                  field("component_key", &TaskPayload::component_key)}};
 
-TaskResponse TaskResponse::fromJson(const Json& json) {
-    requireObject(json, "task response");
-    TaskResponse task;
-    task.id = reqText(json, "id");
-    task.terminalId = reqText(json, "terminal_id");
-    task.componentKey = reqText(json, "component_key");
-    task.relative_expiration = reqInt(json, "relative_expiration");
-    task.method = reqText(json, "method");
-    if (const Json* payload = optMember(json, "payload")) {
-        if (!payload->is_object()) throw JsonError("payload", "expected an object, got " + jsonTypeName(*payload));
-        task.payload = *payload;
-    }
-    task.status = reqInt(json, "status");
-    if (const Json* result = optMember(json, "result")) task.result = *result;
-    task.updated_at = reqText(json, "updated_at");
-    task.createdAt = reqText(json, "created_at");
-    return task;
-}
+const JsonRecord<TaskData> kTaskDataRecord{"task",
+                                           {field("method", &TaskData::method),
+                                            field("relative_expiration", &TaskData::relative_expiration),
+                                            field("payload", &TaskData::payload)}};
 
-Json TaskResponse::toJson() const {
-    Json json{{"id", id},
-              {"terminal_id", terminalId},
-              {"component_key", componentKey},
-              {"relative_expiration", relative_expiration},
-              {"method", method}};
-    putOpt(json, "payload", payload);
-    json["status"] = status;
-    putOpt(json, "result", result);
-    json["updated_at"] = updated_at;
-    json["created_at"] = createdAt;
-    return json;
-}
+const JsonRecord<TaskResponse> kTaskResponseRecord{
+    "task response",
+    {field("id", &TaskResponse::id), field("terminal_id", &TaskResponse::terminalId),
+     field("component_key", &TaskResponse::componentKey),
+     field("relative_expiration", &TaskResponse::relative_expiration), field("method", &TaskResponse::method),
+     keptField("payload", &TaskResponse::payload, Json::value_t::object, "an object"),
+     field("status", &TaskResponse::status), keptField("result", &TaskResponse::result),
+     field("updated_at", &TaskResponse::updated_at), field("created_at", &TaskResponse::createdAt)}};
+
+} // namespace
+
+TaskPayload TaskPayload::fromJson(const Json& json) { return kTaskPayloadRecord.read(json); }
+Json TaskPayload::toJson() const { return kTaskPayloadRecord.write(*this); }
+
+TaskData TaskData::fromJson(const Json& json) { return kTaskDataRecord.read(json); }
+Json TaskData::toJson() const { return kTaskDataRecord.write(*this); }
+
+TaskResponse TaskResponse::fromJson(const Json& json) { return kTaskResponseRecord.read(json); }
+Json TaskResponse::toJson() const { return kTaskResponseRecord.write(*this); }
 
 } // namespace gs

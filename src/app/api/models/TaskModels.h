@@ -13,6 +13,7 @@ struct TaskPayload {
     QString device_name;
     QString component_key;
 
+    static TaskPayload fromJson(const Json& json);
     Json toJson() const;
 };
 
@@ -21,6 +22,7 @@ struct TaskData {
     qint64 relative_expiration = 0; // seconds
     TaskPayload payload;
 
+    static TaskData fromJson(const Json& json);
     Json toJson() const;
 };
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "branding/models/ColorConverter.h"
-#include "branding/models/ColorTheme.h"
-#include "branding/models/NumberConverter.h"
-#include "branding/models/TextStyle.h"
 #include "support/json/Json.h"
 
 #include <QStringList>
@@ -18,7 +14,7 @@ namespace gs {
 // Members of a JSON object in the object's order.
 template <typename V> using Keyed = std::vector<std::pair<QString, V>>;
 
-// How one kind of branding value is read from and written to JSON. read() gets a non-null value and
+// How one kind of value is read from and written to JSON. read() gets a non-null value and
 // returns none where the encoding reads the value as absent; a wrong shape throws JsonError.
 // Records bring their own fromJson/toJson.
 template <typename T> struct JsonCodec {
@@ -34,34 +30,10 @@ template <> struct JsonCodec<QString> {
     static Json write(const QString& v) { return v; }
 };
 
-template <> struct JsonCodec<QColor> {
-    static std::optional<QColor> read(const Json& v) { return ColorConverter::fromJson(v); }
-    static Json write(const QColor& v) { return ColorConverter::toJson(v); }
-};
-
-template <> struct JsonCodec<double> {
-    static std::optional<double> read(const Json& v) { return NumberConverter::fromJson(v); }
-    static Json write(double v) { return NumberConverter::toJson(v); }
-};
-
 // Flags and other values carried as they are.
 template <> struct JsonCodec<Json> {
     static std::optional<Json> read(const Json& v) { return v; }
     static Json write(const Json& v) { return v; }
-};
-
-template <> struct JsonCodec<ColorTheme> {
-    static std::optional<ColorTheme> read(const Json& v) { return colorThemeFromJson(v); }
-    static Json write(ColorTheme v) { return colorThemeToJson(v); }
-};
-
-// A text style that may be null inside a map of styles.
-template <> struct JsonCodec<std::optional<TextStyle>> {
-    static std::optional<std::optional<TextStyle>> read(const Json& v) {
-        if (v.is_null()) return std::optional<TextStyle>();
-        return std::optional<TextStyle>(TextStyle::fromJson(v));
-    }
-    static Json write(const std::optional<TextStyle>& v) { return v ? v->toJson() : Json(nullptr); }
 };
 
 template <> struct JsonCodec<QStringList> {
