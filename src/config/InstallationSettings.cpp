@@ -74,11 +74,11 @@ QString problemWith(Form form, const QString& value) {
 }
 
 void applyChecked(InstallationSettings& s, const Key& key, const QString& value, const QString& source) {
+    // The value is never echoed: it can be a credential, or a URL carrying user info.
     const QString problem = problemWith(key.form, value.trimmed());
     if (!problem.isEmpty())
-        throw SettingsError(QStringLiteral("%1: key '%2': %3, got '%4'")
-                                .arg(source, QString::fromLatin1(key.name), problem, value)
-                                .toStdString());
+        throw SettingsError(
+            QStringLiteral("%1: key '%2': %3").arg(source, QString::fromLatin1(key.name), problem).toStdString());
     key.apply(s, value.trimmed());
 }
 

@@ -7,6 +7,8 @@
 
 #include <QUrl>
 
+#include <stdexcept>
+
 namespace gs {
 
 void ApiClientSetup::configureAuthorizedRequest(HttpRequestOptions& options) {
@@ -22,6 +24,10 @@ std::shared_ptr<HttpClient> ApiClientSetup::instanceRetryClient() {
 }
 
 QString ApiClientSetup::pathSegment(const QString& value) {
+    // "." and ".." stay dot segments even percent-encoded (URLs treat %2E as a dot), and an empty
+    // segment names the collection: each would send the token to another path, so none is sent.
+    if (value.isEmpty() || value == QLatin1String(".") || value == QLatin1String(".."))
+        throw std::invalid_argument("a path segment cannot be empty, \".\" or \"..\"");
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 

@@ -7,6 +7,7 @@
 #include "app/services/ServiceTerminals.h"
 #include "config/Config.h"
 #include "platform/ErrorTracker.h"
+#include "platform/rest/CredentialMask.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
 #include "support/logger/LogText.h"
@@ -24,13 +25,13 @@ QString timeOrNull(const std::optional<QDateTime>& value) {
 } // namespace
 
 void MessageRouter::onMessage(const QByteArray& body) {
-    logD(QStringLiteral("Received ") + QString::fromUtf8(body));
+    const QString logged = CredentialMask::text(QString::fromUtf8(body));
+    logD(QStringLiteral("Received ") + logged);
     service<ServiceConnectionHealth>()->markRabbitMessageReceived();
     try {
         route(body);
     } catch (const std::exception& error) {
-        logE(QStringLiteral("Failed decode payload [") + QString::fromUtf8(body) + QLatin1Char(']'),
-             QString::fromUtf8(error.what()));
+        logE(QStringLiteral("Failed decode payload [") + logged + QLatin1Char(']'), QString::fromUtf8(error.what()));
         service<ServiceConnectionHealth>()->markRabbitDecodeError(error);
         service<ErrorTracker>()->captureException(std::current_exception());
     }

@@ -2,6 +2,7 @@
 
 #include "branding/services/ServiceLumoraDesign.h"
 #include "branding/services/UninitializedValueError.h"
+#include "platform/rest/CredentialMask.h"
 #include "support/assets/AssetBundle.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
@@ -36,7 +37,8 @@ QCoro::Task<bool> ServiceLumoraBuildConfig::initFromFile() {
     logI(QStringLiteral("вызван"));
     try {
         const QString text = service<AssetBundle>()->loadString(QString::fromLatin1(kAssetPath));
-        logTagged("[ServiceLumoraBuildConfig.initFromFile]", QStringLiteral("текст файла[") + text + QLatin1Char(']'));
+        logTagged("[ServiceLumoraBuildConfig.initFromFile]",
+                  QStringLiteral("текст файла[") + CredentialMask::text(text) + QLatin1Char(']'));
         setBuildConfig(BuildConfig::fromJson(parseJson(text.toUtf8())));
         logI(QStringLiteral("завершен"));
         co_return true;
@@ -60,7 +62,7 @@ QCoro::Task<BuildConfig> ServiceLumoraBuildConfig::fetchFromBackEnd(QString secr
     if (status.toInt() < 200 || status.toInt() > 299)
         throw std::runtime_error("Build config request failed with status " + std::to_string(status.toInt()));
     logTagged("[ServiceLumoraBuildConfig.fetchFromBackEnd]",
-              QStringLiteral("ответ[") + QString::fromUtf8(body) + QLatin1Char(']'));
+              QStringLiteral("ответ[") + CredentialMask::text(QString::fromUtf8(body)) + QLatin1Char(']'));
     co_return BuildConfig::fromJson(parseJson(body));
 }
 

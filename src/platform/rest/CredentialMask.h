@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/HttpData.h"
+#include "support/json/CredentialMembers.h"
 #include "support/json/Json.h"
 
 #include <QString>
@@ -12,16 +13,14 @@
 namespace gs {
 
 // Keeps credentials out of log lines, error reports and alerts: the Authorization header and the
-// members "password", "access_token", "refresh_token", "settings_pin" and "click_house_password"
-// become a fixed mask.
+// credential members (CredentialMembers.h) become a fixed mask.
 class CredentialMask {
 public:
-    static constexpr const char* kMask = "******";
-
-    static bool isCredentialMember(const std::string& key);
     // The value with every credential member, at any depth, masked.
     static Json json(const Json& value);
-    // A body's text form with credential members masked; a text that is JSON is masked as JSON.
+    // The text with credential members masked: as JSON when it is JSON, else by key in the raw text.
+    static QString text(const QString& text);
+    // A body's text form with credential members masked.
     static std::optional<QString> bodyText(const HttpData& data);
     static QString headerValue(const QString& name, const QString& value);
     // "{name: value, ...}" with the Authorization value masked.

@@ -34,10 +34,12 @@ RequestException RequestExceptionMapper::instanceException(const HttpResponse& r
     const Json* object = std::get_if<Json>(&data);
     if (object && !object->is_object()) object = nullptr;
 
+    // A body that is not JSON (an error page, a broken answer) is no key: its text stays out of
+    // the error's text form, which reaches reports and alerts.
     std::optional<QString> key;
     if (object && object->contains("error_code"))
         key = reqText(*object, "error_code");
-    else
+    else if (!std::holds_alternative<QString>(data))
         key = CredentialMask::bodyText(data);
 
     QString displayText = service<RequestTexts>()->errorUnknown();

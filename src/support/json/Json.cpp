@@ -1,8 +1,12 @@
 #include "support/json/Json.h"
 
+#include "support/json/CredentialMembers.h"
 #include "support/json/JsonDomBuilder.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace gs {
 
@@ -10,6 +14,18 @@ Json parseJson(const QByteArray& bytes) {
     JsonDomBuilder builder;
     Json::sax_parse(bytes.constBegin(), bytes.constEnd(), &builder);
     return builder.takeResult();
+}
+
+bool isBigIntegerText(const std::string& text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const auto digits = text.begin() + (negative ? 1 : 0);
+    if (digits == text.end() || !std::all_of(digits, text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const char* end = text.data() + text.size();
+    std::int64_t asSigned = 0;
+    std::uint64_t asUnsigned = 0;
+    return std::from_chars(text.data(), end, asSigned).ec == std::errc::result_out_of_range &&
+           (negative || std::from_chars(text.data(), end, asUnsigned).ec == std::errc::result_out_of_range);
 }
 
 std::string jsonTypeName(const Json& value) {
@@ -25,8 +41,28 @@ const Json& requireObject(const Json& value, const std::string& what) {
     return value;
 }
 
+namespace {
+
+constexpr size_t kShownValueLength = 120;
+
+// A wrong value as shown in an error: credentials masked, long values cut.
+std::string shownValue(const std::string& key, const Json& value) {
+    if (isCredentialMember(key.substr(key.rfind('.') == std::string::npos ? 0 : key.rfind('.') + 1)))
+        return "(value hidden)";
+    Json masked = value;
+    maskCredentialMembers(masked);
+    const std::string text = masked.dump();
+    if (text.size() <= kShownValueLength) return text;
+    size_t cut = kShownValueLength;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // not inside a UTF-8 character
+    return text.substr(0, cut) + "...";
+}
+
+} // namespace
+
 JsonError wrongType(const std::string& key, const char* expected, const Json& got) {
-    return JsonError(key, std::string("expected ") + expected + ", got " + jsonTypeName(got) + " " + got.dump());
+    return JsonError(key,
+                     std::string("expected ") + expected + ", got " + jsonTypeName(got) + " " + shownValue(key, got));
 }
 
 namespace {
@@ -38,6 +74,8 @@ qint64 asInteger(const char* key, const Json& value) {
         if (!std::isfinite(d) || std::fabs(d) > 9.0e18) throw wrongType(key, "an integer in range", value);
         return static_cast<qint64>(std::trunc(d));
     }
+    if (value.is_string() && isBigIntegerText(value.get_ref<const std::string&>()))
+        throw wrongType(key, "an integer in range", value);
     throw wrongType(key, "a number", value);
 }
 

@@ -32,11 +32,19 @@ private:
     std::string m_problem;
 };
 
+// Foreign JSON nests no deeper than this; real answers, messages and configs stay far below.
+constexpr size_t kMaxJsonDepth = 64;
+
 inline QString toQString(const std::string& s) { return QString::fromStdString(s); }
 inline std::string toStd(const QString& s) { return s.toStdString(); }
 
-// Parses bytes into JSON; a syntax error becomes a JsonError.
+// Parses bytes into JSON; a syntax error or nesting deeper than kMaxJsonDepth becomes a JsonError
+// whose text holds no part of the input.
 Json parseJson(const QByteArray& bytes);
+
+// True for the text of an integer beyond 64 bits ("123456789012345678901234567890"): the parser
+// keeps such integers as their texts, since a double would round them.
+bool isBigIntegerText(const std::string& text);
 
 // Short human description of a JSON value's type, for error messages.
 std::string jsonTypeName(const Json& value);

@@ -2,10 +2,27 @@
 
 namespace gs {
 
-bool JsonDomBuilder::start_object(std::size_t) {
-    m_open.push_back({Json(Json::value_t::object), m_members.size()});
+bool JsonDomBuilder::number_float(Json::number_float_t value, const Json::string_t& literal) {
+    return put(isBigIntegerText(literal) ? Json(literal) : Json(value));
+}
+
+std::string JsonDomBuilder::withoutToken(std::string message, const std::string& token) {
+    const size_t label = message.find("] ");
+    if (message.rfind("[json.exception.", 0) == 0 && label != std::string::npos) message.erase(0, label + 2);
+    const std::string quoted = '\'' + token + '\'';
+    for (size_t at = message.find(quoted); at != std::string::npos; at = message.find(quoted, at + 1))
+        message.replace(at, quoted.size(), "(text left out)");
+    return message;
+}
+
+bool JsonDomBuilder::open(Json::value_t type, size_t firstMember) {
+    if (m_open.size() >= kMaxJsonDepth)
+        throw JsonError({}, "invalid JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    m_open.push_back({Json(type), firstMember});
     return true;
 }
+
+bool JsonDomBuilder::start_object(std::size_t) { return open(Json::value_t::object, m_members.size()); }
 
 bool JsonDomBuilder::key(Json::string_t& key) {
     m_members.emplace_back(std::move(key), Json());
@@ -29,10 +46,7 @@ bool JsonDomBuilder::end_object() {
     return put(std::move(done.value));
 }
 
-bool JsonDomBuilder::start_array(std::size_t) {
-    m_open.push_back({Json(Json::value_t::array), 0});
-    return true;
-}
+bool JsonDomBuilder::start_array(std::size_t) { return open(Json::value_t::array, 0); }
 
 bool JsonDomBuilder::end_array() {
     Json done = std::move(m_open.back().value);

@@ -12,13 +12,16 @@ namespace gs {
 // ordered object as it comes, and its vector of pairs with const keys copies the finished members
 // deeply whenever it grows; here an object's members wait on one shared stack and move into place
 // when the object closes. A repeated key keeps its first place and its last value, as there.
+// Foreign JSON is hostile: nesting deeper than kMaxJsonDepth is refused here, so no recursive walk
+// after the parser (copy, dump, masking, models) can run out of stack; an integer literal beyond
+// 64 bits is kept as its text, since a double would round it (decimal readers take texts).
 class JsonDomBuilder {
 public:
     bool null() { return put(Json()); }
     bool boolean(bool value) { return put(Json(value)); }
     bool number_integer(Json::number_integer_t value) { return put(Json(value)); }
     bool number_unsigned(Json::number_unsigned_t value) { return put(Json(value)); }
-    bool number_float(Json::number_float_t value, const Json::string_t&) { return put(Json(value)); }
+    bool number_float(Json::number_float_t value, const Json::string_t& literal);
     bool string(Json::string_t& value) { return put(Json(std::move(value))); }
     bool binary(Json::binary_t& value) { return put(Json::binary(std::move(value))); }
 
@@ -28,13 +31,17 @@ public:
     bool start_array(std::size_t);
     bool end_array();
 
-    template <class Exception> bool parse_error(std::size_t, const std::string&, const Exception& error) {
-        throw JsonError({}, std::string("invalid JSON: ") + error.what());
+    // The parser's text without the offending token: a broken answer can end inside a credential.
+    template <class Exception> bool parse_error(std::size_t, const std::string& token, const Exception& error) {
+        throw JsonError({}, "invalid JSON: " + withoutToken(error.what(), token));
     }
 
     Json takeResult() { return std::move(m_root); }
 
 private:
+    static std::string withoutToken(std::string message, const std::string& token);
+    bool open(Json::value_t type, size_t firstMember);
+
     struct Open {
         Json value;
         size_t firstMember; // objects: where their members start on m_members

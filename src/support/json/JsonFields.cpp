@@ -1,5 +1,8 @@
 #include "support/json/JsonFields.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace gs {
 
 std::string memberPath(const char* key, std::optional<size_t> index) {
@@ -17,6 +20,11 @@ std::optional<bool> optBool(const Json& obj, const char* key) {
 double doubleOr(const Json& obj, const char* key, double fallback) {
     const Json* member = optMember(obj, key);
     if (!member) return fallback;
+    if (member->is_string() && isBigIntegerText(member->get_ref<const std::string&>())) { // beyond 64 bits
+        const double value = std::strtod(member->get_ref<const std::string&>().c_str(), nullptr);
+        if (!std::isfinite(value)) throw wrongType(key, "a number in range", *member);
+        return value;
+    }
     if (!member->is_number()) throw wrongType(key, "a number", *member);
     return member->get<double>();
 }

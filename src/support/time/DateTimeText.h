@@ -14,8 +14,9 @@ QString dateTimeText(const QDateTime& value);
 // ISO 8601 extended date and time without a zone designator: "2024-03-05T14:07:09.042".
 QString isoLocalText(const QDateTime& value);
 
-// ISO 8601 date-time: with "Z" or an offset an absolute time, without one local time. Longer
-// fractions than milliseconds are cut; none for a text of another form.
+// ISO 8601 date-time, basic or extended, calendar, ordinal or week date: with "Z" or an offset
+// (hours, or hours and minutes) an absolute time in UTC, without one local time. Longer fractions
+// than milliseconds are cut; none for a text of another form.
 std::optional<QDateTime> parseIsoDateTime(const QString& text);
 // Local values without a zone designator, all others in UTC with "Z".
 QString toIsoText(const QDateTime& value);

@@ -43,7 +43,7 @@ TEST(Request, AnApiHandlerForOneStatusReplacesTheDefaultAlertForThatStatusOnly) 
          sim::FakeResponse::text(502, "Bad gateway"),
          false,
          {"Что-то пошло не так"},
-         "RequestException displayText[Что-то пошло не так] key[Bad gateway]"},
+         "RequestException displayText[Что-то пошло не так] key[null]"}, // a page is no key
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,6 +141,53 @@ TEST(Request, ABodyThatIsNotTheModelIsANetworkKindFailureNamingTheMember) {
     EXPECT_EQ(responses, 0);
     EXPECT_EQ(errorText(outcome.networkError), "payload.terminal_info.restaurant: required member is missing");
     EXPECT_EQ(backend.alerts->messages(), QStringList{"Не удалось подключиться к интернету"});
+}
+
+TEST(Request, HostileAnswersEndInAClearErrorWithNoCredentialOrExcerptInAnyErrorText) {
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    const QByteArray tokens = R"({"access_token": "secret-at", "refresh_token": "secret-rt")";
+    struct Case {
+        const char* name;
+        sim::FakeResponse answer;
+        QString failure; // the outcome's error text
+    };
+    const std::vector<Case> cases{
+        {"100 000 deep", sim::FakeResponse::text(200, deep), "invalid JSON: nested deeper than 64 levels"},
+        {"100 000 deep after a token", sim::FakeResponse::text(200, tokens + ", \"x\": " + deep + "}"),
+         "invalid JSON: nested deeper than 64 levels"},
+        {"trailing comma", sim::FakeResponse::text(200, tokens + ",}"), "invalid JSON: "},
+        {"cut off in a token", sim::FakeResponse::text(200, tokens.left(tokens.indexOf("secret-rt") + 8)),
+         "invalid JSON: "},
+        {"error page", sim::FakeResponse::text(502, "<html>page-excerpt</html>"),
+         "RequestException displayText[Что-то пошло не так] key[null]"},
+        {"100 000 deep error", sim::FakeResponse::text(422, deep + tokens),
+         "RequestException displayText[Что-то пошло не так] key[null]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Backend backend;
+        backend.enableErrorTracking();
+        backend.signIn();
+        backend.payloads.script(c.answer);
+
+        Request<RootPayload> request(askPayload());
+        const auto outcome = test::await(request.send());
+
+        ASSERT_TRUE(outcome.isError);
+        const QString failure = outcome.apiError
+                                    ? QString::fromStdString(outcome.apiError->what())
+                                    : errorText(outcome.networkError ? outcome.networkError : outcome.otherError);
+        EXPECT_TRUE(failure.startsWith(c.failure)) << failure.toStdString();
+        EXPECT_FALSE(failure.contains(QLatin1String("page-excerpt")));
+        if (c.answer.status >= 400) {
+            ASSERT_TRUE(backend.waitForEvents(1));
+        }
+        const QString recorded = backend.everythingRecorded();
+        EXPECT_FALSE(recorded.contains(QLatin1String("secret-"))) << recorded.left(3000).toStdString();
+        for (const auto& alert : backend.alerts->alerts)
+            EXPECT_FALSE(alert.debugMessage.contains(QLatin1String("page-excerpt")))
+                << alert.debugMessage.toStdString();
+    }
 }
 
 TEST(Request, AnErrorCodeThatIsNotATextIsAnInternalError) {

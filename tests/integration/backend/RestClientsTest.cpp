@@ -21,7 +21,8 @@ TEST(PayloadsRestClient, ACodeStaysOnePathSegmentWhateverItHolds) {
         QByteArray path;
     };
     for (const Case& c : {Case{"12/34?x=1#f", "/api/v1/payload/12%2F34%3Fx%3D1%23f"},
-                          Case{"код 7", "/api/v1/payload/%D0%BA%D0%BE%D0%B4%207"}}) {
+                          Case{"код 7", "/api/v1/payload/%D0%BA%D0%BE%D0%B4%207"}, Case{"...", "/api/v1/payload/..."},
+                          Case{"./a", "/api/v1/payload/.%2Fa"}}) {
         SCOPED_TRACE(c.code.toStdString());
         Backend backend;
         backend.signIn();
@@ -33,6 +34,16 @@ TEST(PayloadsRestClient, ACodeStaysOnePathSegmentWhateverItHolds) {
         ASSERT_EQ(backend.payloads.requests().size(), 1u);
         EXPECT_EQ(backend.payloads.requests()[0].path, c.path);
         EXPECT_TRUE(backend.payloads.requests()[0].query.isEmpty());
+    }
+}
+
+TEST(PayloadsRestClient, ACodeThatIsNoSegmentOfItsOwnIsNeverSent) {
+    for (const QString& code : {QStringLiteral("."), QStringLiteral(".."), QString()}) {
+        SCOPED_TRACE(code.toStdString());
+        Backend backend;
+        backend.signIn();
+        EXPECT_THROW(test::await(service<PayloadsRestClient>()->getPayload(code)), std::invalid_argument);
+        EXPECT_TRUE(backend.payloads.requests().empty());
     }
 }
 

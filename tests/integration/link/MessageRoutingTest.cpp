@@ -182,5 +182,32 @@ TEST_F(MessageRoutingTest, AConfigurationUpdateReplacesTheTerminalConfigurationO
         "[ServiceTerminals.updateConfig] data [{\"session_timeout_minutes\":10,\"settings_pin\":\"******\"}]"));
 }
 
+TEST_F(MessageRoutingTest, NoLogLineCarriesAPinWhateverTheBodyAndDeepBodiesAreUndecodable) {
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    const QByteArray valid = QByteArray::fromStdString(
+        sim::configEnvelope(self(), Json{{"settings_pin", "2222"}, {"session_timeout_minutes", 10}}).dump());
+    struct Case {
+        const char* name;
+        QByteArray body;
+        bool decodable;
+    };
+    const std::vector<Case> cases{
+        {"valid update", valid, true},
+        {"trailing comma", valid.chopped(1) + ",}", false},
+        {"cut off in the PIN", valid.left(valid.indexOf("2222") + 2), false},
+        {"100 000 deep after the PIN", valid.chopped(1) + ", \"x\": " + deep + "}", false},
+        {"100 000 deep alone", deep, false},
+    };
+    for (const Case& c : cases) {
+        services.log().lines.clear();
+        deliver(c.body);
+        EXPECT_TRUE(services.log().contains("[D] [MessageRouter.onMessage] Received ")) << c.name;
+        EXPECT_EQ(services.log().contains("Failed decode payload"), !c.decodable) << c.name;
+        EXPECT_FALSE(services.log().contains("2222")) << c.name;
+        EXPECT_FALSE(services.log().contains("\"settings_pin\":\"22")) << c.name;
+    }
+    EXPECT_TRUE(summary().contains("ошибкиДекодированияRabbit[4]"));
+}
+
 } // namespace
 } // namespace gs

@@ -39,19 +39,23 @@ TEST_F(SettingsTest, DefaultsThenFileThenEnvironment) {
     EXPECT_FALSE(s.logToStderr);
 }
 
-TEST_F(SettingsTest, AWrongFormStopsWithTheFileAndTheKeyNamed) {
+TEST_F(SettingsTest, AWrongFormStopsWithTheFileAndTheKeyNamedButNeverTheValue) {
     struct Case {
         QByteArray ini;
         const char* envName;
         const char* envValue;
         std::string mustMention;
+        std::string secret;
     };
     const std::vector<Case> cases{
-        {"terminals_base_url=ftp://x\n", nullptr, nullptr, "terminals_base_url"},
-        {"log_to_stderr=maybe\n", nullptr, nullptr, "log_to_stderr"},
-        {"settings_pin=12a4\n", nullptr, nullptr, "settings_pin"},
-        {"unknown_key=1\n", nullptr, nullptr, "unknown_key"},
-        {"", "GUEST_SCREEN_PAYLOADS_BASE_URL", "not a url", "GUEST_SCREEN_PAYLOADS_BASE_URL"},
+        {"terminals_base_url=ftp://x\n", nullptr, nullptr, "terminals_base_url", "ftp://x"},
+        {"log_to_stderr=maybe\n", nullptr, nullptr, "log_to_stderr", "maybe"},
+        {"settings_pin=12a4\n", nullptr, nullptr, "settings_pin", "12a4"},
+        {"unknown_key=1\n", nullptr, nullptr, "unknown_key", "=1"},
+        {"", "GUEST_SCREEN_PAYLOADS_BASE_URL", "not a url", "GUEST_SCREEN_PAYLOADS_BASE_URL", "not a url"},
+        {"error_tracking_dsn=\"https://pubkey:dsn-secret@/1\"\n", nullptr, nullptr, "error_tracking_dsn", "dsn-secret"},
+        {"", "GUEST_SCREEN_LOG_PUSH_BASE_URL", "ftp://pusher:push-secret@logs.example.test", "LOG_PUSH_BASE_URL",
+         "push-secret"},
     };
     for (const Case& c : cases) {
         const QString ini = writeIni(c.ini);
@@ -63,6 +67,7 @@ TEST_F(SettingsTest, AWrongFormStopsWithTheFileAndTheKeyNamed) {
         } catch (const SettingsError& e) {
             const std::string message = e.what();
             EXPECT_NE(message.find(c.mustMention), std::string::npos) << message;
+            EXPECT_EQ(message.find(c.secret), std::string::npos) << message;
             if (!c.envName) {
                 EXPECT_NE(message.find("guest-screen.ini"), std::string::npos) << message;
             }

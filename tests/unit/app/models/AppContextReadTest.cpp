@@ -74,6 +74,22 @@ TEST(AppContextRead, DecimalsReadTheSameFromNumbersAndTexts) {
     EXPECT_EQ(read(R"({"order": {"discountAmount": 12}})").order->discountAmount, Decimal(12));
 }
 
+TEST(AppContextRead, AnIntegerBeyond64BitsKeepsEveryDigitAsADecimal) {
+    const AppContext c = AppContext::fromJson(parseJson(R"({"order": {"discountAmount": 123456789012345678901234567890,
+        "orderItems": [{"primary": {"price": -98765432109876543210}}],
+        "loyalty": {"orderPointsSpent": 100000000000000000000000}}})"));
+    EXPECT_EQ(c.order->discountAmount.toString(), "123456789012345678901234567890");
+    EXPECT_EQ(c.order->orderItems[0].primary.price.toString(), "-98765432109876543210");
+    EXPECT_EQ(c.order->loyalty.orderPointsSpent, 1e23);
+    try {
+        AppContext::fromJson(
+            parseJson(R"({"order": {"loyalty": {"clientPointsTotal": 123456789012345678901234567890}}})"));
+        ADD_FAILURE() << "an integer beyond 64 bits was read as an integer";
+    } catch (const JsonError& e) {
+        EXPECT_EQ(e.path(), "order.loyalty.clientPointsTotal");
+    }
+}
+
 // A value of the wrong type at any depth refuses the whole context with its path and value.
 TEST(AppContextRead, WrongValuesAreRefusedNamingKeyAndValue) {
     const std::pair<const char*, const char*> cases[] = {

@@ -4,6 +4,7 @@
 #include "branding/services/ServiceLumoraDesign.h"
 #include "branding/services/UninitializedValueError.h"
 #include "support/TestServices.h"
+#include "support/backend/Backend.h"
 #include "support/events/ToolsEventBus.h"
 
 #include <gtest/gtest.h>
@@ -47,16 +48,20 @@ TEST_F(ServiceAssetsTest, ThePreloaderOfTheBuildConfigIsTriedAtStartUp) {
     EXPECT_TRUE(serviceAssets()->isAssetExists(QStringLiteral("assets/images/loader.svg")));
 }
 
-TEST_F(ServiceAssetsTest, BadOrMissingAliasesAreLoggedAndStartUpGoesOn) {
-    const char* cases[] = {nullptr, "{broken", R"({"a": 1})", "[]"};
-    for (const char* aliases : cases) {
-        test::TestServices fresh(true);
-        test::FixtureAssets files(fresh.registry());
+TEST_F(ServiceAssetsTest, BadOrMissingAliasesAreLoggedReportedAndStartUpGoesOn) {
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    const std::vector<std::optional<QByteArray>> cases{std::nullopt, "{broken", R"({"a": 1})", "[]", deep};
+    for (const auto& aliases : cases) {
+        SCOPED_TRACE(aliases.value_or("absent").left(20).toStdString());
+        test::Backend backend;
+        backend.enableErrorTracking();
+        test::FixtureAssets files(backend.services.registry());
         files.write(QStringLiteral("FontManifest.json"), "[]");
-        if (aliases) files.write(QStringLiteral("assets/build_assets.json"), aliases);
+        if (aliases) files.write(QStringLiteral("assets/build_assets.json"), *aliases);
         test::applyBuildConfig(Json::object());
         EXPECT_NO_THROW(test::await(service<ServiceAssets>()->init()));
-        EXPECT_TRUE(fresh.log().contains(QStringLiteral("[ServiceAssets._loadAssets] Failed load assets"))) << aliases;
+        EXPECT_TRUE(backend.services.log().contains(QStringLiteral("[ServiceAssets._loadAssets] Failed load assets")));
+        ASSERT_TRUE(backend.waitForEvents(1));
     }
 }
 

@@ -27,7 +27,8 @@ protected:
 
 TEST_F(BuildConfigServiceTest, ReadsThePackagedFileAndRebuildsTheDesign) {
     assets.write(QStringLiteral("assets/build_config.json"),
-                 R"({"general_config": {"config": {"preset": "modern"}}, "texts_model": {"orderTitle": "Счёт"}})");
+                 R"({"general_config": {"config": {"preset": "modern", "click_house_password": "ch-secret"}},
+                     "texts_model": {"orderTitle": "Счёт"}})");
     EXPECT_THROW(buildConfig()->getBuildConfig(), UninitializedValueError);
     test::await(buildConfig()->init());
     EXPECT_EQ(buildConfig()->getBuildConfig().getTranslate(QStringLiteral("orderTitle")), QStringLiteral("Счёт"));
@@ -38,23 +39,25 @@ TEST_F(BuildConfigServiceTest, ReadsThePackagedFileAndRebuildsTheDesign) {
                              "[ServiceLumoraBuildConfig.initFromFile] текст файла[{\"general_config\"",
                              "[ServiceLumoraBuildConfig.initFromFile] завершен"})
         EXPECT_TRUE(services.log().contains(QString::fromUtf8(line))) << line;
+    EXPECT_FALSE(services.log().contains(QStringLiteral("ch-secret")));
 }
 
 TEST_F(BuildConfigServiceTest, APackagedFileThatFailsIsLoggedWithTheMemberAndLeavesNoConfig) {
     const struct {
-        const char* text; // none: no file
+        std::optional<std::string> text; // none: no file
         const char* inError;
     } cases[] = {
-        {nullptr, "assets/build_config.json"},
+        {std::nullopt, "assets/build_config.json"},
         {"[1, 2]", "build config must be an object"},
         {"{not json", "invalid JSON"},
+        {"[{\"a\": " + std::string(100000, '[') + "]}]", "invalid JSON: nested deeper than 64 levels"},
         {R"({"general_config": {"config": {"design_config_basic": {"small": {"size": 3}}}}})",
          "general_config.config.design_config_basic.small.font_family"},
     };
     for (const auto& c : cases) {
         test::TestServices fresh(true);
         test::FixtureAssets files(fresh.registry());
-        if (c.text) files.write(QStringLiteral("assets/build_config.json"), c.text);
+        if (c.text) files.write(QStringLiteral("assets/build_config.json"), QByteArray::fromStdString(*c.text));
         EXPECT_FALSE(test::await(service<ServiceLumoraBuildConfig>()->initFromFile()));
         EXPECT_THROW(service<ServiceLumoraBuildConfig>()->getBuildConfig(), UninitializedValueError);
         const QString failure =

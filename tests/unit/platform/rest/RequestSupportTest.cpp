@@ -34,7 +34,9 @@ TEST(RequestExceptionMapper, TakesTheTextAndKeyFromTheBody) {
     const QString unknown = QStringLiteral("Что-то пошло не так");
     const std::vector<Case> cases{
         {"no body", std::monostate{}, unknown, std::nullopt},
-        {"plain text", QStringLiteral("oops"), unknown, QStringLiteral("oops")},
+        {"plain text is no key", QStringLiteral("oops"), unknown, std::nullopt},
+        {"broken JSON is no key", QStringLiteral(R"({"error_code": "X", "access_token": "t",})"), unknown,
+         std::nullopt},
         {"JSON text", QStringLiteral(R"({"error": "E1"})"), QStringLiteral("E1"), QStringLiteral(R"({"error":"E1"})")},
         {"blank error, detail", Json{{"error", " \n"}, {"detail", "D"}}, QStringLiteral("D"),
          QStringLiteral(R"({"error":" \n","detail":"D"})")},
@@ -64,6 +66,8 @@ TEST(CredentialMask, MasksCredentialMembersAtAnyDepthAndTheAuthorizationHeader) 
         R"({"a":[{"password":"******","x":1}],"access_token":"******","refresh_token":"******","settings_pin":"******"})");
     EXPECT_EQ(CredentialMask::bodyText(QStringLiteral(R"({"password": "p"})")), R"({"password":"******"})");
     EXPECT_EQ(CredentialMask::bodyText(QStringLiteral(R"({ "plain": 1 })")), R"({ "plain": 1 })");
+    EXPECT_EQ(CredentialMask::bodyText(QStringLiteral(R"({"access_token": "t", "n": 1,})")),
+              R"({"access_token": "******", "n": 1,})");
     EXPECT_EQ(CredentialMask::headersText({{"authorization", "Bearer x"}, {"X-A", "b"}}),
               "{authorization: ******, X-A: b}");
     const JsonError hidden =

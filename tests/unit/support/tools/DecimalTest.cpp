@@ -132,6 +132,12 @@ TEST(DecimalConverter, ReadsNumbersAndTextsAlike) {
         EXPECT_EQ(DecimalConverter::fromJson(Json::parse(json)).toString(), expected) << json;
 }
 
+TEST(DecimalConverter, ReadsAParsedIntegerBeyond64BitsExactly) {
+    for (const char* text : {"123456789012345678901234567890", "-123456789012345678901234567890",
+                             "18446744073709551616", "-9223372036854775809"})
+        EXPECT_EQ(DecimalConverter::fromJson(parseJson(text)).toString(), text);
+}
+
 TEST(DecimalConverter, RefusesAnythingElseNamingTheValue) {
     const char* cases[] = {"\"abc\"", "\"\"", "\"12,5\"", "true", "[1]", "{\"a\":1}"};
     for (const char* json : cases) {
