@@ -196,7 +196,9 @@ TEST_F(LiveLinkBrokerTest, ALossWhileAFullReconnectSubscribesIsRepairedByAnother
                                                               {"relative_expiration", 60},
                                                               {"method", "guest_screen_subscribe"},
                                                               {"payload", Json::object()},
-                                                              {"status", 3}},
+                                                              {"status", 3},
+                                                              {"created_at", "2024-03-05T10:00:00.000Z"},
+                                                              {"updated_at", "2024-03-05T10:00:00.000Z"}},
                                                          kHeldAnswer));
     });
     const auto losses = [&] {
@@ -217,6 +219,8 @@ TEST_F(LiveLinkBrokerTest, ALossWhileAFullReconnectSubscribesIsRepairedByAnother
     ASSERT_TRUE(
         runVirtualTimeUntil([&] { return !service<ServiceReconnectManager>()->isRunning(); }, Milliseconds(100)));
     EXPECT_FALSE(rabbit->isConnected());
+    EXPECT_TRUE(backend.services.log().contains("ошибка полного реконнекта"));
+    EXPECT_TRUE(backend.services.log().contains("AMQP-соединение потеряно во время полного реконнекта"));
 
     broker.start();
     ASSERT_TRUE(
