@@ -18,38 +18,39 @@ void debug(const QString& text, const std::optional<QString>& error = std::nullo
         logger->log(LogLevel::Debug, QStringLiteral("[RefreshTokenInterceptor] ") + text, error);
 }
 
-std::optional<QString> currentBearer() {
-    const auto& data = service<ServiceAuth>()->authData();
-    if (!data) return std::nullopt;
-    return QStringLiteral("Bearer ") + data->access_token;
-}
-
 } // namespace
 
 QCoro::Task<std::optional<HttpResponse>> RefreshTokenInterceptor::onError(HttpError& error) {
-    const auto turn = co_await m_queue.enter();
-
     const HttpRequestOptions& request = error.request();
     if (request.extraFlag(QStringLiteral("public")) || request.extraFlag(QStringLiteral("ignoreTokenError")) ||
         !error.response() || error.response()->statusCode != 401)
         co_return std::nullopt;
 
+    auto auth = service<ServiceAuth>();
+    const quint64 mark = auth->refusalMark();
+    const auto turn = co_await auth->renewalTurn();
+
     const QString url = request.uri().toString();
     debug(QStringLiteral("on error ") + url);
     const std::optional<QString> sent = request.header(kAuthorization);
-    const std::optional<QString> bearer = currentBearer();
+    const std::optional<QString> bearer = auth->bearer();
     if (bearer && sent != bearer) {
         debug(QStringLiteral("Repeat request on error, because token changed ") + url);
         co_return co_await retry(error, bearer);
     }
-    auto auth = service<ServiceAuth>();
     if (!auth->authData()) co_return std::nullopt;
+    if (auth->isRefusedSince(mark, sent)) {
+        // The grant for this token was refused while this failure waited; one refusal ends the
+        // session once, so no second grant is tried.
+        debug(QStringLiteral("Failed refresh token ") + url);
+        co_return std::nullopt;
+    }
 
     debug(QStringLiteral("Try refresh token on error ") + url);
     std::optional<AuthData> renewed;
     std::exception_ptr renewalFailure;
     try {
-        renewed = co_await auth->getNewToken(false);
+        renewed = co_await auth->renewToken();
     } catch (...) {
         renewalFailure = std::current_exception();
     }
@@ -59,7 +60,7 @@ QCoro::Task<std::optional<HttpResponse>> RefreshTokenInterceptor::onError(HttpEr
     }
 
     debug(QStringLiteral("Failed refresh token"), QString::fromUtf8(error.what()));
-    const std::optional<QString> now = currentBearer();
+    const std::optional<QString> now = auth->bearer();
     if (now != sent) {
         debug(QStringLiteral("Repeat request on error after failed refresh, because token changed ") + url);
         co_return co_await retry(error, now);

@@ -2,14 +2,13 @@
 
 #include "app/api/FailedRequestInterceptor.h"
 #include "platform/HttpClient.h"
-#include "support/async/SerialQueue.h"
 
 #include <memory>
 
 namespace gs {
 
-// On a 401, renews the token once and repeats the request through the retry client. Failures are
-// handled one at a time, so requests failing together share one renewal.
+// On a 401, renews the token once and repeats the request through the retry client. The 401s of
+// every client take turns at ServiceAuth, so requests failing together share one renewal.
 class RefreshTokenInterceptor final : public HttpInterceptor {
 public:
     explicit RefreshTokenInterceptor(std::shared_ptr<HttpClient> retryClient) : m_retryClient(std::move(retryClient)) {}
@@ -23,7 +22,6 @@ private:
     std::shared_ptr<HttpClient> m_retryClient;
     FailedRequestInterceptor m_failedRequest{FailedRequestInterceptor::BodyLimit::never,
                                              FailedRequestInterceptor::BodyLimit::always};
-    SerialQueue m_queue;
 };
 
 } // namespace gs

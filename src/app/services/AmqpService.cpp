@@ -3,6 +3,7 @@
 #include "platform/amqp/AmqpChannel.h"
 #include "platform/amqp/AmqpError.h"
 #include "support/async/UnhandledErrors.h"
+#include "support/tools/ErrorDescription.h"
 
 #include <QRandomGenerator>
 
@@ -54,15 +55,11 @@ QCoro::Task<void> AmqpService::connect() {
     qCDebug(amqpLog).noquote() << " [*] AMQP запрошено подключение client[" + identityHash(client.get()) +
                                       "] session[" + QString::number(g) + "]";
     std::shared_ptr<AmqpChannel> channel;
-    std::exception_ptr failure;
     try {
         channel = co_await client->openChannel();
     } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        handleError(failure, g);
-        std::rethrow_exception(failure);
+        handleError(std::current_exception(), g);
+        throw;
     }
     if (g != m_generation) {
         qCDebug(amqpLog).noquote() << " [*] AMQP channel устарел после connect session[" + QString::number(g) + "]";
@@ -89,14 +86,8 @@ void AmqpService::handleError(std::exception_ptr error, qint64 generation) {
     }
     qCDebug(amqpLog).noquote() << " [*] Исключение AMQP " + text + " session[" + QString::number(generation) + "]";
     if (m_onError) m_onError(error);
-    bool disconnect = false;
-    try {
-        std::rethrow_exception(error);
-    } catch (const AmqpError& amqp) {
-        disconnect = amqp.countsAsDisconnect();
-    } catch (...) {
-    }
-    if (disconnect && m_onDisconnected) m_onDisconnected();
+    const auto* amqp = errorAs<AmqpError>(error);
+    if (amqp && amqp->countsAsDisconnect() && m_onDisconnected) m_onDisconnected();
 }
 
 QCoro::Task<void> AmqpService::close() {

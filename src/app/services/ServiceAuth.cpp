@@ -30,7 +30,29 @@ bool ServiceAuth::isContainsToken() const {
     return m_authData && (!m_authData->access_token.isEmpty() || !m_authData->refresh_token.isEmpty());
 }
 
+std::optional<QString> ServiceAuth::bearer() const {
+    if (!m_authData) return std::nullopt;
+    return QStringLiteral("Bearer ") + m_authData->access_token;
+}
+
+bool ServiceAuth::isRefusedSince(quint64 mark, const std::optional<QString>& authorization) const {
+    return m_refusals > mark && m_refusedBearer == authorization;
+}
+
+QCoro::Task<AuthData> ServiceAuth::renewToken() {
+    auto self = shared_from_this(); // a pending grant keeps its service alive
+    const std::optional<QString> replaced = bearer();
+    try {
+        co_return co_await getNewToken(false);
+    } catch (...) {
+        ++m_refusals;
+        m_refusedBearer = replaced;
+        throw;
+    }
+}
+
 QCoro::Task<AuthData> ServiceAuth::getNewToken(bool withProgress) {
+    auto self = shared_from_this(); // a pending grant keeps its service alive
     auto config = service<Config>();
     Request<AuthData> request(
         service<AuthRestClient>()->getToken(config->authPassword(), config->authRealm(), config->authUsername()),

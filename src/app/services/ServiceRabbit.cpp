@@ -8,6 +8,7 @@
 #include "platform/amqp/AmqpChannel.h"
 #include "platform/amqp/AmqpConsumer.h"
 #include "platform/amqp/AmqpError.h"
+#include "support/async/StdFailure.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
 #include "support/logger/LogText.h"
@@ -34,9 +35,15 @@ AmqpSettings ServiceRabbit::connectionSettings(const RabbitMQConfig& config, con
     settings.password = config.password;
     settings.maxConnectionAttempts = 5;
     settings.reconnectWait = std::chrono::milliseconds(1500);
+    // Every attempt at a silent address and every pause fit in the start limit, with room left
+    // for the handshake and the queue set-up, so such an address ends as "after 5 attempts".
+    const Milliseconds pauses = settings.reconnectWait * (settings.maxConnectionAttempts - 1);
+    settings.attemptTimeout =
+        (kStartLimit - kQueueSetupDelay - kHandshakeReserve - pauses) / settings.maxConnectionAttempts;
     settings.maxChannels = 0;
     settings.maxFrameSize = 4096;
     settings.heartbeat = std::chrono::seconds(5);
+    settings.missedHeartbeatsTolerated = 3;
     settings.connectionName = componentKey;
     return settings;
 }
@@ -50,17 +57,14 @@ QCoro::Task<void> ServiceRabbit::startListen(RabbitMQConfig config) {
     }
     Promise<Unit> pending;
     m_pendingStart = pending;
-    std::exception_ptr failure;
     try {
         co_await startListenImpl(std::move(config));
     } catch (...) {
-        failure = std::current_exception();
+        m_pendingStart.reset();
+        pending.reject(std::current_exception());
+        throw;
     }
     m_pendingStart.reset();
-    if (failure) {
-        pending.reject(failure);
-        std::rethrow_exception(failure);
-    }
     pending.resolve(Unit{});
 }
 
@@ -111,13 +115,8 @@ QCoro::Task<void> ServiceRabbit::startListenImpl(RabbitMQConfig config) {
         }
     }(m_amqp, completion));
 
-    // Tasks are made before co_await: GCC 12 may destroy temporaries inside it twice.
-    auto limited = withTimeout(settled(completion), *scheduler, kStartLimit);
-    try {
-        co_await std::move(limited);
-    } catch (const TimeoutError&) {
-        throw TimeoutError("Rabbit startListen: таймаут подключения к AMQP");
-    }
+    co_await withTimeout(settled(completion), *scheduler, kStartLimit,
+                         "Rabbit startListen: таймаут подключения к AMQP");
 }
 
 QCoro::Task<void> ServiceRabbit::onConnected() {
@@ -137,7 +136,6 @@ QCoro::Task<void> ServiceRabbit::onConnected() {
         m_queueChannel = channel;
         logI(QStringLiteral("onChannel ") + identityHash(channel.get()));
     }
-    std::exception_ptr failure;
     try {
         co_await channel->declareQueue(queue, AmqpQueueOptions{true, true, false, true});
         logI(QStringLiteral("onQueue Channel ") + identityHash(channel.get()) + QStringLiteral(" name ") + queue);
@@ -145,14 +143,11 @@ QCoro::Task<void> ServiceRabbit::onConnected() {
         listenToConsumer(std::move(consumer), queue);
         logI(QStringLiteral("onConsumer Channel ") + identityHash(channel.get()) + QStringLiteral(" queue ") + queue);
     } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
         logE(QStringLiteral("Ошибка declare/consume очереди queue[") + queue + QLatin1Char(']'),
-             UnhandledErrors::describe(failure));
+             UnhandledErrors::describe(std::current_exception()));
         m_isConnected = false;
         requestFullReconnect(QStringLiteral("rabbit_queue_setup_error"));
-        std::rethrow_exception(failure);
+        throw;
     }
 }
 
@@ -195,13 +190,7 @@ void ServiceRabbit::onError(std::exception_ptr error) {
     }
     logE(QStringLiteral("Потеря соединения Rabbit: ") + UnhandledErrors::describe(error) + QStringLiteral(" client: ") +
          identityHash(client.get()) + QStringLiteral(", channel: ") + identityHash(m_amqp->channel().get()));
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        service<ServiceConnectionHealth>()->markRabbitError(e);
-    } catch (...) {
-        service<ServiceConnectionHealth>()->markRabbitError(std::runtime_error("unknown error"));
-    }
+    withStdException(error, [](const std::exception& e) { service<ServiceConnectionHealth>()->markRabbitError(e); });
     m_isConnected = false;
 }
 

@@ -23,6 +23,7 @@ class ServiceRabbit : public std::enable_shared_from_this<ServiceRabbit> {
 public:
     static constexpr Milliseconds kQueueSetupDelay{2000};
     static constexpr Milliseconds kStartLimit{45000};
+    static constexpr Milliseconds kHandshakeReserve{2000};
 
     explicit ServiceRabbit(std::shared_ptr<AmqpService> amqp) : m_amqp(std::move(amqp)) {}
 

@@ -5,6 +5,7 @@
 #include "app/services/ServiceRabbit.h"
 #include "app/services/ServiceTerminals.h"
 #include "support/async/Async.h"
+#include "support/async/StdFailure.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
 
@@ -33,6 +34,28 @@ void ServiceReconnectManager::requestFullReconnect(const QString& reason) {
     });
 }
 
+namespace {
+
+// Plain coroutine functions: a step may outlive its time limit, so it must not live in a closure.
+QCoro::Task<void> stopListenStep(QString) { co_await service<ServiceRabbit>()->stopListen(false); }
+
+QCoro::Task<void> sendConnectStep(QString) { co_await service<ServiceTerminals>()->sendConnect(false); }
+
+QCoro::Task<void> subscribeStep(QString reason) {
+    const auto response = co_await service<ServiceTerminals>()->sendSubscribe(false, true, reason);
+    if (!response) throw std::logic_error("sendSubscribe вернул null");
+}
+
+struct Step {
+    const char* name;
+    QCoro::Task<void> (*action)(QString reason);
+};
+
+constexpr Step kSteps[] = {
+    {"stopListen", stopListenStep}, {"sendConnect", sendConnectStep}, {"guest_screen_subscribe", subscribeStep}};
+
+} // namespace
+
 QCoro::Task<void> ServiceReconnectManager::runFullReconnect(QString reason) {
     auto self = shared_from_this(); // a run in progress keeps its service alive
     if (m_disposed) co_return;
@@ -50,23 +73,30 @@ QCoro::Task<void> ServiceReconnectManager::runFullReconnect(QString reason) {
     auto rabbit = service<ServiceRabbit>();
     rabbit->setFullReconnectInProgress(true);
 
-    std::exception_ptr failure;
+    QString step; // the step running, empty once all of them succeeded
     try {
-        co_await runSteps(reason);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!failure) {
+        for (const Step& next : kSteps) {
+            step = QString::fromLatin1(next.name);
+            logI(prefix(reason) + QStringLiteral("шаг[") + step + QStringLiteral("] старт"));
+            co_await withTimeout(
+                next.action(reason), *service<Scheduler>(), kStepLimit,
+                (prefix(reason) + QStringLiteral("таймаут шага[") + step + QLatin1Char(']')).toStdString());
+            logI(prefix(reason) + QStringLiteral("шаг[") + step + QStringLiteral("] успешен"));
+        }
+        step.clear();
+        // The listener asks for no rebuild while this one runs, so a link lost meanwhile is only
+        // seen here; failing the run lets its retry rebuild the link.
+        if (!rabbit->isConnected()) throw std::runtime_error("AMQP-соединение потеряно во время полного реконнекта");
         m_attempt = 0;
         logI(prefix(reason) + QStringLiteral("полный реконнект успешен"));
-    } else {
-        logE(prefix(reason) + QStringLiteral("ошибка полного реконнекта"), UnhandledErrors::describe(failure));
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        const QString text = UnhandledErrors::describe(failure);
+        if (!step.isEmpty()) logE(prefix(reason) + QStringLiteral("ошибка шага[") + step + QLatin1Char(']'), text);
+        logE(prefix(reason) + QStringLiteral("ошибка полного реконнекта"), text);
+        withStdException(failure, [&](const std::exception& error) {
             service<ServiceConnectionHealth>()->markReconnectFailed(error, reason);
-        } catch (...) {
-        }
+        });
         scheduleRetry(reason);
     }
     rabbit->setFullReconnectInProgress(false);
@@ -78,51 +108,6 @@ QCoro::Task<void> ServiceReconnectManager::runFullReconnect(QString reason) {
         m_pendingReason.reset();
         requestFullReconnect(next);
     }
-}
-
-namespace {
-
-// Plain coroutine functions: a step may outlive its time limit, so it must not live in a closure.
-QCoro::Task<void> stopListenStep() { co_await service<ServiceRabbit>()->stopListen(false); }
-
-QCoro::Task<void> sendConnectStep() { co_await service<ServiceTerminals>()->sendConnect(false); }
-
-QCoro::Task<void> subscribeStep(QString reason) {
-    const auto response = co_await service<ServiceTerminals>()->sendSubscribe(false, true, reason);
-    if (!response) throw std::logic_error("sendSubscribe вернул null");
-}
-
-} // namespace
-
-QCoro::Task<void> ServiceReconnectManager::runSteps(QString reason) {
-    auto stop = runStep(stopListenStep, reason, QStringLiteral("stopListen"));
-    co_await std::move(stop);
-    auto connect = runStep(sendConnectStep, reason, QStringLiteral("sendConnect"));
-    co_await std::move(connect);
-    auto subscribe =
-        runStep([reason] { return subscribeStep(reason); }, reason, QStringLiteral("guest_screen_subscribe"));
-    co_await std::move(subscribe);
-}
-
-QCoro::Task<void> ServiceReconnectManager::runStep(std::function<QCoro::Task<void>()> action, QString reason,
-                                                   QString step) {
-    logI(prefix(reason) + QStringLiteral("шаг[") + step + QStringLiteral("] старт"));
-    std::exception_ptr failure;
-    try {
-        auto limited = withTimeout(action(), *service<Scheduler>(), kStepLimit);
-        co_await std::move(limited);
-    } catch (const TimeoutError&) {
-        failure = std::make_exception_ptr(
-            TimeoutError((prefix(reason) + QStringLiteral("таймаут шага[") + step + QLatin1Char(']')).toStdString()));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        logE(prefix(reason) + QStringLiteral("ошибка шага[") + step + QLatin1Char(']'),
-             UnhandledErrors::describe(failure));
-        std::rethrow_exception(failure);
-    }
-    logI(prefix(reason) + QStringLiteral("шаг[") + step + QStringLiteral("] успешен"));
 }
 
 void ServiceReconnectManager::scheduleRetry(const QString& reason) {

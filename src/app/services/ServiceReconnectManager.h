@@ -5,7 +5,6 @@
 #include <QCoroTask>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,8 +27,6 @@ public:
     bool isRunning() const { return m_isRunning; }
 
 private:
-    QCoro::Task<void> runSteps(QString reason);
-    QCoro::Task<void> runStep(std::function<QCoro::Task<void>()> action, QString reason, QString step);
     void scheduleRetry(const QString& reason);
     QString prefix(const QString& reason) const;
 

@@ -13,6 +13,7 @@
 #include "platform/rest/ApiUnknownError.h"
 #include "platform/rest/CredentialMask.h"
 #include "support/async/Async.h"
+#include "support/async/StdFailure.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
 #include "support/logger/LogText.h"
@@ -102,14 +103,12 @@ QCoro::Task<ConnectResponse> ServiceTerminals::sendConnect(bool isShowDefaultErr
         client->sendConnect(service<Config>()->componentKey(), ConnectData{std::move(attributes)}, m_terminalId),
         RequestOptions{true, isShowDefaultErrors});
     if (withProgressDialog) request.withProgressDialog();
-    auto sending = request.send();
-    const auto outcome = co_await std::move(sending);
+    const auto outcome = co_await request.send();
     if (outcome.isError || !outcome.data) throwOutcome(outcome);
 
     const ConnectResponse response = *outcome.data;
     setData(response);
-    auto listening = service<ServiceRabbit>()->startListen(response.rabbit_mq_config);
-    co_await std::move(listening);
+    co_await service<ServiceRabbit>()->startListen(response.rabbit_mq_config);
     co_return response;
 }
 
@@ -138,8 +137,7 @@ QCoro::Task<std::optional<TaskResponse>> ServiceTerminals::sendSubscribe(bool is
     Request<TaskResponse> request(client->sendTask(connection.component_name, task, true, connection.terminalId),
                                   RequestOptions{true, isShowDefaultErrors});
     if (withProgressDialog) request.withProgressDialog();
-    auto sending = request.send();
-    const auto outcome = co_await std::move(sending);
+    const auto outcome = co_await request.send();
     const QString elapsed = QString::number(started.msecsTo(clock->now()));
 
     if (outcome.isError || !outcome.data) {
@@ -219,14 +217,12 @@ QCoro::Task<void> ServiceTerminals::onSubscriptionTimerFire() {
     auto self = shared_from_this(); // a pending call keeps its service alive
     if (!m_connectData) {
         logI(QStringLiteral("_onSubscriptionTimerFire: connectData == null, полный reconnect"));
-        auto reconnecting = reconnectAll();
-        co_await std::move(reconnecting);
+        co_await reconnectAll();
         co_return;
     }
     std::exception_ptr failure;
     try {
-        auto checking = checkSubscription();
-        co_await std::move(checking);
+        co_await checkSubscription();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -234,16 +230,12 @@ QCoro::Task<void> ServiceTerminals::onSubscriptionTimerFire() {
         startSubscriptionTimer();
         co_return;
     }
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
+    withStdException(failure, [](const std::exception& error) {
         service<ServiceConnectionHealth>()->markSubscribeError(error, QStringLiteral("исключение_колбэка_таймера"));
-    } catch (...) {
-    }
+    });
     logE(QStringLiteral("_onSubscriptionTimerFire завершился с ошибкой, включаем восстановление"),
          UnhandledErrors::describe(failure));
-    auto handling = handleSubscriptionTimerError(failure);
-    co_await std::move(handling);
+    co_await handleSubscriptionTimerError(failure);
 }
 
 QCoro::Task<void> ServiceTerminals::checkSubscription() {
@@ -257,8 +249,7 @@ QCoro::Task<void> ServiceTerminals::checkSubscription() {
         logI(QStringLiteral("_onSubscriptionTimerFire пропуск sendSubscribe: подписка еще актуальна"));
         co_return;
     }
-    auto subscribing = sendSubscribe(false, false, QStringLiteral("таймер"));
-    co_await std::move(subscribing);
+    co_await sendSubscribe(false, false, QStringLiteral("таймер"));
 }
 
 QCoro::Task<void> ServiceTerminals::handleSubscriptionTimerError(std::exception_ptr error) {
@@ -268,8 +259,7 @@ QCoro::Task<void> ServiceTerminals::handleSubscriptionTimerError(std::exception_
     const qint64 elapsedMinutes = m_subscriptionErrorSince->secsTo(now) / 60;
     if (elapsedMinutes >= kErrorWindowMinutes) {
         logE(QStringLiteral("Ошибка _onSubscriptionTimerFire не устранена за [60] минут, показываем popup"));
-        auto popup = showSubscriptionErrorPopup(error);
-        co_await std::move(popup);
+        co_await showSubscriptionErrorPopup(error);
         co_return;
     }
     m_subscriptionTimer.cancel();
@@ -288,22 +278,22 @@ QCoro::Task<void> ServiceTerminals::showSubscriptionErrorPopup(std::exception_pt
         co_return;
     }
     m_isSubscriptionPopupShown = true;
-    std::exception_ptr failure;
     try {
-        auto shown =
-            alerts->errorRetry(UnhandledErrors::describe(error), [this] { startDetached(onSubscriptionTimerFire()); });
+        // Made before the co_await: GCC 12 destroys a capturing lambda made inside one twice.
+        auto shown = alerts->errorRetry(UnhandledErrors::describe(error), [weak = weak_from_this()] {
+            if (auto alive = weak.lock()) startDetached(alive->onSubscriptionTimerFire());
+        });
         co_await std::move(shown);
     } catch (...) {
-        failure = std::current_exception();
+        m_isSubscriptionPopupShown = false;
+        throw;
     }
     m_isSubscriptionPopupShown = false;
-    if (failure) std::rethrow_exception(failure);
 }
 
 QCoro::Task<void> ServiceTerminals::reconnectAll() {
     auto self = shared_from_this(); // a pending call keeps its service alive
-    auto running = service<ServiceReconnectManager>()->runFullReconnect(QStringLiteral("таймер"));
-    co_await std::move(running);
+    co_await service<ServiceReconnectManager>()->runFullReconnect(QStringLiteral("таймер"));
 }
 
 void ServiceTerminals::updateConfig(const TerminalConfigData& data) {

@@ -10,8 +10,6 @@ namespace gs {
 
 namespace {
 
-// A host that accepts nothing must not hold an attempt for long; loopback refuses at once.
-constexpr std::chrono::seconds kConnectTimeout{10};
 // Closing waits this long at most for the broker's acknowledgement.
 constexpr std::chrono::seconds kCloseTimeout{2};
 
@@ -59,6 +57,13 @@ AmqpConnection::AmqpConnection(Pause pause) : m_pause(std::move(pause)) {}
 
 AmqpConnection::~AmqpConnection() { close(); }
 
+int AmqpConnection::negotiatedHeartbeat(const AmqpSettings& settings) {
+    // rabbitmq-c drops the connection after two silent periods, so ask for the period that makes
+    // two of them last as long as the tolerated silence.
+    const auto silence = settings.heartbeat.count() * std::max(1, settings.missedHeartbeatsTolerated);
+    return static_cast<int>((silence + 1) / 2);
+}
+
 bool AmqpConnection::sleepPause(std::chrono::milliseconds wait) {
     std::this_thread::sleep_for(wait);
     return true;
@@ -71,7 +76,7 @@ void AmqpConnection::open(const AmqpSettings& settings) {
     for (int attempt = 1;; ++attempt) {
         amqp_connection_state_t state = amqp_new_connection();
         amqp_socket_t* socket = amqp_tcp_socket_new(state);
-        timeval timeout = toTimeval(kConnectTimeout);
+        timeval timeout = toTimeval(settings.attemptTimeout);
         const int status = socket ? amqp_socket_open_noblock(socket, host.constData(), settings.port, &timeout)
                                   : AMQP_STATUS_NO_MEMORY;
         if (status == AMQP_STATUS_OK) {
@@ -111,8 +116,8 @@ void AmqpConnection::login(const AmqpSettings& settings) {
 
     const amqp_rpc_reply_t reply = amqp_login_with_properties(
         m_state, settings.virtualHost.toUtf8().constData(), settings.maxChannels, settings.maxFrameSize,
-        static_cast<int>(settings.heartbeat.count()), &properties, AMQP_SASL_METHOD_PLAIN,
-        settings.user.toUtf8().constData(), settings.password.toUtf8().constData());
+        negotiatedHeartbeat(settings), &properties, AMQP_SASL_METHOD_PLAIN, settings.user.toUtf8().constData(),
+        settings.password.toUtf8().constData());
     if (reply.reply_type == AMQP_RESPONSE_NORMAL) return;
     if (reply.reply_type == AMQP_RESPONSE_SERVER_EXCEPTION && reply.reply.id == AMQP_CONNECTION_CLOSE_METHOD) {
         const auto* closing = static_cast<amqp_connection_close_t*>(reply.reply.decoded);

@@ -31,6 +31,9 @@ public:
     AmqpConnection& operator=(const AmqpConnection&) = delete;
 
     bool isOpen() const { return m_state != nullptr; }
+    // The heartbeat period asked of the broker, in seconds, so the library tolerates the silence
+    // the settings allow; 0 turns heartbeats off.
+    static int negotiatedHeartbeat(const AmqpSettings& settings);
 
     // TCP with the allowed attempts, then the handshake, tuning and heartbeats.
     void open(const AmqpSettings& settings);

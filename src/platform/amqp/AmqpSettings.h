@@ -14,10 +14,12 @@ struct AmqpSettings {
     QString user;
     QString password;
     int maxConnectionAttempts = 5;
-    std::chrono::milliseconds reconnectWait{1500}; // between two connection attempts
-    int maxChannels = 0;                           // 0 lets the broker's limit apply
+    std::chrono::milliseconds attemptTimeout{7000}; // one TCP attempt at a silent address
+    std::chrono::milliseconds reconnectWait{1500};  // between two connection attempts
+    int maxChannels = 0;                            // 0 lets the broker's limit apply
     int maxFrameSize = 4096;
     std::chrono::seconds heartbeat{5}; // the smaller of this and the broker's proposal is used
+    int missedHeartbeatsTolerated = 3; // silent periods before the connection counts as lost
     QString connectionName;            // shown by the broker for this connection
 };
 

@@ -7,9 +7,10 @@
 
 #include <coroutine>
 #include <memory>
-#include <optional>
 #include <stdexcept>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace gs {
 
@@ -25,10 +26,11 @@ template <typename T> void startDetached(QCoro::Task<T>&& task) {
 }
 
 // A one-shot result that coroutines can await; the first settle wins, later ones are ignored.
+// Every waiter resumes with its own copy of the result, or with the failure.
 template <typename T> class Promise {
     struct State {
         std::variant<std::monostate, T, std::exception_ptr> result;
-        std::coroutine_handle<> waiter;
+        std::vector<std::coroutine_handle<>> waiters;
     };
 
 public:
@@ -42,10 +44,10 @@ public:
         struct Awaiter {
             std::shared_ptr<State> state;
             bool await_ready() const noexcept { return state->result.index() != 0; }
-            void await_suspend(std::coroutine_handle<> h) noexcept { state->waiter = h; }
+            void await_suspend(std::coroutine_handle<> h) { state->waiters.push_back(h); }
             T await_resume() {
                 if (auto* error = std::get_if<std::exception_ptr>(&state->result)) std::rethrow_exception(*error);
-                return std::move(std::get<T>(state->result));
+                return std::get<T>(state->result);
             }
         };
         return Awaiter{m_state};
@@ -55,7 +57,9 @@ private:
     template <typename V> void settle(V&& value) {
         if (isSettled()) return;
         m_state->result = std::forward<V>(value);
-        if (auto waiter = std::exchange(m_state->waiter, nullptr)) waiter.resume();
+        // A resumed waiter may await this promise again or drop it; the state and list stay ours.
+        const auto state = m_state;
+        for (auto waiter : std::exchange(state->waiters, {})) waiter.resume();
     }
 
     std::shared_ptr<State> m_state;
@@ -86,33 +90,22 @@ inline QCoro::Task<void> settleFrom(QCoro::Task<void> task, Promise<Unit> promis
 }
 } // namespace detail
 
-// Races the task against the scheduler: throws TimeoutError when the limit passes first.
+// Races the task against the scheduler: throws TimeoutError(message) when the limit passes first.
 // The task itself runs on; its late result is dropped.
-template <typename T> QCoro::Task<T> withTimeout(QCoro::Task<T> task, Scheduler& scheduler, Milliseconds limit) {
+template <typename T>
+QCoro::Task<T> withTimeout(QCoro::Task<T> task, Scheduler& scheduler, Milliseconds limit,
+                           std::string message = "Timeout") {
     using R = std::conditional_t<std::is_void_v<T>, Unit, T>;
     Promise<R> promise;
-    auto timer = scheduler.singleShot(
-        limit, [promise]() mutable { promise.reject(std::make_exception_ptr(TimeoutError("Timeout"))); });
+    auto timer = scheduler.singleShot(limit, [promise, message = std::move(message)]() mutable {
+        promise.reject(std::make_exception_ptr(TimeoutError(message)));
+    });
     detail::settleFrom(std::move(task), promise);
-    if constexpr (std::is_void_v<T>) {
-        try {
-            co_await promise;
-        } catch (...) {
-            timer.cancel();
-            throw;
-        }
-        timer.cancel();
-    } else {
-        std::optional<R> result;
-        try {
-            result.emplace(co_await promise);
-        } catch (...) {
-            timer.cancel();
-            throw;
-        }
-        timer.cancel();
-        co_return std::move(*result);
-    }
+    // Leaving, by result or failure, drops the timer's handle, which cancels it.
+    if constexpr (std::is_void_v<T>)
+        co_await promise;
+    else
+        co_return co_await promise;
 }
 
 } // namespace gs

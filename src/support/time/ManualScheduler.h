@@ -13,8 +13,8 @@ class ManualScheduler final : public Scheduler {
 public:
     explicit ManualScheduler(ManualClock& clock) : m_clock(clock) {}
 
-    TimerHandle singleShot(Milliseconds delay, std::function<void()> callback) override;
-    TimerHandle periodic(Milliseconds period, std::function<void()> callback) override;
+    [[nodiscard]] TimerHandle singleShot(Milliseconds delay, std::function<void()> callback) override;
+    [[nodiscard]] TimerHandle periodic(Milliseconds period, std::function<void()> callback) override;
 
     void advance(Milliseconds by);
     Milliseconds elapsed() const { return m_elapsed; }

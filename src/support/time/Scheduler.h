@@ -9,7 +9,8 @@ namespace gs {
 
 using Milliseconds = std::chrono::milliseconds;
 
-// A running one-shot or periodic timer. Copies share the timer; cancel() stops it for all.
+// A running one-shot or periodic timer, owned by its handle: destroying or replacing the handle
+// cancels the timer, so a callback never outlives the object that holds its handle.
 class TimerHandle {
 public:
     struct State {
@@ -19,6 +20,17 @@ public:
 
     TimerHandle() = default;
     explicit TimerHandle(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+    TimerHandle(TimerHandle&& other) noexcept = default;
+    TimerHandle& operator=(TimerHandle&& other) noexcept {
+        if (this != &other) {
+            cancel();
+            m_state = std::move(other.m_state);
+        }
+        return *this;
+    }
+    TimerHandle(const TimerHandle&) = delete;
+    TimerHandle& operator=(const TimerHandle&) = delete;
+    ~TimerHandle() { cancel(); }
 
     bool isActive() const { return m_state && m_state->active; }
     void cancel() {
@@ -36,21 +48,23 @@ class Scheduler {
 public:
     virtual ~Scheduler() = default;
 
-    virtual TimerHandle singleShot(Milliseconds delay, std::function<void()> callback) = 0;
-    virtual TimerHandle periodic(Milliseconds period, std::function<void()> callback) = 0;
+    // The timer runs while the returned handle lives.
+    [[nodiscard]] virtual TimerHandle singleShot(Milliseconds delay, std::function<void()> callback) = 0;
+    [[nodiscard]] virtual TimerHandle periodic(Milliseconds period, std::function<void()> callback) = 0;
 
     // co_await scheduler.sleep(ms): resumes the coroutine after the delay.
     auto sleep(Milliseconds delay) {
         struct Awaiter {
             Scheduler* scheduler;
             Milliseconds delay;
+            TimerHandle timer;
             bool await_ready() const noexcept { return false; }
             void await_suspend(std::coroutine_handle<> handle) {
-                scheduler->singleShot(delay, [handle] { handle.resume(); });
+                timer = scheduler->singleShot(delay, [handle] { handle.resume(); });
             }
             void await_resume() const noexcept {}
         };
-        return Awaiter{this, delay};
+        return Awaiter{this, delay, {}};
     }
 };
 

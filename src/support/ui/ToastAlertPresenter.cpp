@@ -23,7 +23,7 @@ QCoro::Task<void> ToastAlertPresenter::errorRetry(QString message, std::function
     co_await service<Scheduler>()->sleep(kRetryCountdown);
     service<ToolsFlushbar>()->close();
     // The button acts once the alert has closed, as a pressed button would.
-    service<Scheduler>()->singleShot(Milliseconds(0), std::move(retry));
+    m_retryTimer = service<Scheduler>()->singleShot(Milliseconds(0), std::move(retry));
 }
 
 } // namespace gs

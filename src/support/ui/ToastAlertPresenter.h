@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/time/Scheduler.h"
 #include "support/ui/AlertPresenter.h"
 
 #include <chrono>
@@ -14,6 +15,9 @@ public:
     void showAlert(const QString& message, bool isError, const QString& debugMessage) override;
     bool canShow() const override;
     QCoro::Task<void> errorRetry(QString message, std::function<void()> retry) override;
+
+private:
+    TimerHandle m_retryTimer;
 };
 
 } // namespace gs

@@ -26,49 +26,30 @@ QCoro::Task<void> ScreenHomeState::checkConfig() {
     // the command line.
     if (!service<ServicePayloads>()->payload()) co_return;
 
+    QString failedStep;
     std::exception_ptr failure;
-    if (!service<ServiceAuth>()->isContainsToken()) {
-        try {
-            auto granting = service<ServiceAuth>()->getNewToken(false);
-            co_await std::move(granting);
-        } catch (...) {
-            failure = std::current_exception();
+    try {
+        if (!service<ServiceAuth>()->isContainsToken()) {
+            failedStep = QStringLiteral("Failed get new token");
+            co_await service<ServiceAuth>()->getNewToken(false);
+            if (!self) co_return;
         }
+        failedStep = QStringLiteral("Failed connect to terminals");
+        co_await service<ServiceTerminals>()->sendConnect(false, true);
         if (!self) co_return;
-        if (failure) {
-            auto failing = fail(QStringLiteral("Failed get new token"), failure);
-            co_await std::move(failing);
-            co_return;
-        }
-    }
-    try {
-        auto connecting = service<ServiceTerminals>()->sendConnect(false, true);
-        co_await std::move(connecting);
+        failedStep = QStringLiteral("Failed subscribe to updates");
+        co_await service<ServiceTerminals>()->sendSubscribe(false);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self) co_return;
-    if (failure) {
-        auto failing = fail(QStringLiteral("Failed connect to terminals"), failure);
-        co_await std::move(failing);
-        co_return;
-    }
-    try {
-        auto subscribing = service<ServiceTerminals>()->sendSubscribe(false);
-        co_await std::move(subscribing);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (self && failure) {
-        auto failing = fail(QStringLiteral("Failed subscribe to updates"), failure);
-        co_await std::move(failing);
-    }
+    if (self && failure) co_await fail(failedStep, failure);
 }
 
 QCoro::Task<void> ScreenHomeState::fail(QString logText, std::exception_ptr error) {
     logE(logText, UnhandledErrors::describe(error));
     service<ErrorTracker>()->captureException(error);
     QPointer<ScreenHomeState> self(this);
+    // Made before the co_await: GCC 12 destroys a capturing lambda made inside one twice.
     auto alert = service<AlertPresenter>()->errorRetry(UnhandledErrors::describe(error), [self] {
         if (self) self->onFirstFrame();
     });

@@ -8,7 +8,12 @@
 #include <QTest>
 #include <QUuid>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace gs {
 namespace {
@@ -21,6 +26,40 @@ constexpr int kWaitLimitMs = 30000; // a bound against hanging, not a speed requ
 const AmqpQueueOptions kDisplayQueue{.passive = true, .durable = true, .exclusive = false, .autoDelete = true};
 
 QString uniqueQueue() { return QStringLiteral("test-") + QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+// A loopback port that never completes a TCP handshake: its one-place accept queue is full, so the
+// kernel drops further connection requests, as a host behind a silent firewall does.
+class SilentPort {
+public:
+    SilentPort() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(m_listener, 0);
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        for (int& filler : m_fillers) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), length);
+        }
+        QTest::qWait(200); // the fillers' handshakes settle in the queue
+    }
+    ~SilentPort() {
+        for (int filler : m_fillers) ::close(filler);
+        ::close(m_listener);
+    }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+    int port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_fillers[3] = {-1, -1, -1};
+    int m_port = 0;
+};
 
 template <typename T> std::optional<AmqpError> failureOf(QCoro::Task<T>&& task) {
     try {
@@ -114,6 +153,7 @@ TEST_F(AmqpClientTest, FailuresToConnectAreToldApartAndOnlyFailTheRequest) {
     ASSERT_TRUE(closedPort.listen(QHostAddress::LocalHost));
     const int nothingListens = closedPort.serverPort();
     closedPort.close();
+    const SilentPort silent;
 
     struct Case {
         const char* name;
@@ -133,6 +173,14 @@ TEST_F(AmqpClientTest, FailuresToConnectAreToldApartAndOnlyFailTheRequest) {
              s.reconnectWait = 100ms;
          },
          AmqpErrorKind::ConnectionFailed, 0},
+        {"a silent address",
+         [&](AmqpSettings& s) {
+             s.port = silent.port();
+             s.maxConnectionAttempts = 2;
+             s.attemptTimeout = 300ms;
+             s.reconnectWait = 100ms;
+         },
+         AmqpErrorKind::ConnectionFailed, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,6 +190,8 @@ TEST_F(AmqpClientTest, FailuresToConnectAreToldApartAndOnlyFailTheRequest) {
         const auto error = failureOf(client->openChannel());
         ASSERT_TRUE(error);
         EXPECT_EQ(error->kind(), c.kind) << error->what();
+        if (c.kind == AmqpErrorKind::ConnectionFailed)
+            EXPECT_THAT(error->what(), testing::HasSubstr("after 2 attempts"));
         EXPECT_EQ(error->replyCode(), c.replyCode);
         EXPECT_TRUE(error->countsAsDisconnect());
         test::await(client->close());
@@ -262,6 +312,32 @@ TEST_F(AmqpClientPrivateBrokerTest, AFrozenBrokerIsReportedAsMissedHeartbeats) {
     ASSERT_TRUE(recorder.streamError);
     EXPECT_EQ(recorder.streamError->kind(), AmqpErrorKind::HeartbeatMissed);
     test::await(client->close());
+}
+
+TEST_F(AmqpClientPrivateBrokerTest, AConnectionSurvivesAFreezeShorterThanTheToleratedMissedHeartbeats) {
+    // The display's own heartbeat: a 5-second period, three missed periods tolerated. rabbitmq-c
+    // alone would give up after two (10 s, less the broker's last half period).
+    AmqpSettings display = broker->settings();
+    display.heartbeat = 5s;
+    display.missedHeartbeatsTolerated = 3;
+    const QString ownQueue = uniqueQueue();
+    sim::AmqpPublisher(display).createQueue(ownQueue);
+    Recorder watched;
+    auto patient = AmqpClient::create(display);
+    watched.watch(*patient);
+    auto channel = test::await(patient->openChannel());
+    test::await(channel->declareQueue(ownQueue, kDisplayQueue));
+    watched.listen(*test::await(channel->consume(ownQueue, ownQueue)));
+
+    broker->pause();
+    QTest::qWait(11000);
+    broker->resume();
+    sim::AmqpPublisher(display).publish(ownQueue, QByteArray("after the freeze"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watched.messages.empty() || watched.streamError; }, kWaitLimitMs));
+    EXPECT_EQ(watched.messages.size(), 1u);
+    EXPECT_TRUE(watched.clientErrors.empty()) << watched.clientErrors.front().what();
+    test::await(patient->close());
+    test::await(client->close()); // the fixture's quick client may have given up meanwhile
 }
 
 TEST_F(AmqpClientPrivateBrokerTest, AStoppedBrokerEndsTheConnectionWhileTheUiThreadRunsOn) {

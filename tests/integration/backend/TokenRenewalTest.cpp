@@ -61,6 +61,49 @@ TEST(TokenRenewal, TwoRequestsFailingTogetherShareOneGrantAndAreBothRepeated) {
         backend.services.log().contains("[RefreshTokenInterceptor] Repeat request on error, because token changed"));
 }
 
+TEST(TokenRenewal, A401StormAcrossBothClientsSharesOneGrantAndARefusalEndsTheSessionOnce) {
+    struct Case {
+        const char* name;
+        bool grantRefused;
+    };
+    for (const Case c : {Case{"grant issued", false}, Case{"grant refused", true}}) {
+        SCOPED_TRACE(c.name);
+        Backend backend;
+        backend.holdStaleToken();
+        pair();
+        backend.payloads.addPayload(QStringLiteral("111"), test::samplePayload(QStringLiteral("t-1")));
+        // Every 401 arrives while the first grant is running.
+        if (c.grantRefused)
+            backend.auth.script(
+                sim::FakeResponse::json(401, Json{{"error", "invalid_grant"}}, std::chrono::milliseconds(300)));
+        else
+            backend.auth.setDelay(std::chrono::milliseconds(300));
+
+        auto terminals = service<TerminalsRestClient>();
+        auto payloads = service<PayloadsRestClient>();
+        Request<ConnectResponse> connect(
+            terminals->sendConnect(QStringLiteral("guest-screen-app"), ConnectData{}, QStringLiteral("display-1")));
+        Request<TaskResponse> task(terminals->sendTask(QStringLiteral("guest-screen-app"), subscribeTask(), true,
+                                                       QStringLiteral("display-1")));
+        Request<RootPayload> payload(payloads->getPayload(QStringLiteral("111")));
+        Request<RootPayload> again(payloads->getPayload(QStringLiteral("111")));
+        auto connectSent = connect.send();
+        auto taskSent = task.send();
+        auto payloadSent = payload.send();
+        auto againSent = again.send();
+        const bool failed[] = {test::await(std::move(connectSent)).isError, test::await(std::move(taskSent)).isError,
+                               test::await(std::move(payloadSent)).isError, test::await(std::move(againSent)).isError};
+
+        EXPECT_EQ(backend.auth.requests().size(), 1u); // one grant, issued or refused
+        for (const bool isError : failed) EXPECT_EQ(isError, c.grantRefused);
+        EXPECT_EQ(backend.alerts->messages().count(QStringLiteral("Не удалось войти в аккаунт")),
+                  c.grantRefused ? 1 : 0);
+        EXPECT_EQ(backend.services.log().lines.filter(QStringLiteral("[ServicePayloads.setData] Вызван null")).size(),
+                  c.grantRefused ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(service<ServiceAuth>()->authData()), !c.grantRefused);
+    }
+}
+
 TEST(TokenRenewal, ARepeatedRequestFailingWith401AgainEndsTheSession) {
     Backend backend;
     backend.holdStaleToken();

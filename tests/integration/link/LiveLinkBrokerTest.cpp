@@ -8,6 +8,7 @@
 #include "support/backend/Backend.h"
 #include "terminal-sim/amqp/AmqpPublisher.h"
 #include "terminal-sim/amqp/QueueEnvelopes.h"
+#include "terminal-sim/fakes/FakeResponse.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,13 +63,15 @@ protected:
     }
 
     // Lets real I/O and virtual timers both move until the condition holds.
-    bool runVirtualTimeUntil(const std::function<bool()>& condition) {
+    bool runVirtualTimeUntil(const std::function<bool()>& condition, Milliseconds step = Milliseconds(500)) {
         for (int turn = 0; turn < kWaitMs / 50 && !condition(); ++turn) {
             QTest::qWait(40);
-            backend.services.advance(Milliseconds(500));
+            backend.services.advance(step);
         }
         return condition();
     }
+
+    qsizetype logCount(const QString& text) { return backend.services.log().lines.filter(text).size(); }
 
     void publishContext(const QString& screen) {
         sim::AmqpPublisher(settings).publish(
@@ -166,6 +169,64 @@ TEST_F(LiveLinkBrokerTest, ABrokerRestartEndsInAFullReconnectAndTheNextContextAr
     EXPECT_TRUE(backend.services.log().contains("полный реконнект успешен"));
     publishContext("AFTER_RESTART");
     EXPECT_TRUE(contextArrives("AFTER_RESTART"));
+    broker.stop();
+}
+
+TEST_F(LiveLinkBrokerTest, ALossWhileAFullReconnectSubscribesIsRepairedByAnotherRun) {
+    QTemporaryDir folder;
+    test::TestBroker broker(folder.path());
+    broker.start();
+    SetUpWith(broker.settings());
+    sim::AmqpPublisher(settings).createQueue(queue);
+    ASSERT_FALSE(connect());
+
+    // Registration recreates the queue, as the terminals service does; the first one of the
+    // rebuild also holds back the subscription answer that follows it.
+    constexpr std::chrono::milliseconds kHeldAnswer{4000};
+    bool holding = false;
+    AmqpSettings oneAttempt = settings; // a stopped broker fails the registration at once
+    oneAttempt.maxConnectionAttempts = 1;
+    backend.terminals.setConnectHook([&](const QString& terminalId, const QString&) {
+        sim::AmqpPublisher(oneAttempt).createQueue(queue);
+        if (std::exchange(holding, true)) return;
+        backend.terminals.script(sim::FakeResponse::json(200,
+                                                         Json{{"id", "task-held"},
+                                                              {"terminal_id", terminalId},
+                                                              {"component_key", "guest-screen-app"},
+                                                              {"relative_expiration", 60},
+                                                              {"method", "guest_screen_subscribe"},
+                                                              {"payload", Json::object()},
+                                                              {"status", 3},
+                                                              {"created_at", "2024-03-05T10:00:00.000Z"},
+                                                              {"updated_at", "2024-03-05T10:00:00.000Z"}},
+                                                         kHeldAnswer));
+    });
+    const auto losses = [&] {
+        return logCount(QStringLiteral("Ошибка потока Rabbit consumer queue[")) +
+               logCount(QStringLiteral("Rabbit consumer завершен queue["));
+    };
+
+    broker.stop();
+    ASSERT_TRUE(runVirtualTimeUntil([&] { return !rabbit->isConnected(); }));
+    broker.start();
+    ASSERT_TRUE(runVirtualTimeUntil([&] { return logCount(QStringLiteral("шаг[guest_screen_subscribe] старт")) > 0; }));
+
+    // The second loss arrives while the rebuild waits for its subscription answer.
+    const qsizetype lossesBefore = losses();
+    broker.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return losses() > lossesBefore; }, kWaitMs));
+    // Small virtual steps, so the held answer arrives before the request's own time-out.
+    ASSERT_TRUE(
+        runVirtualTimeUntil([&] { return !service<ServiceReconnectManager>()->isRunning(); }, Milliseconds(100)));
+    EXPECT_FALSE(rabbit->isConnected());
+    EXPECT_TRUE(backend.services.log().contains("ошибка полного реконнекта"));
+    EXPECT_TRUE(backend.services.log().contains("AMQP-соединение потеряно во время полного реконнекта"));
+
+    broker.start();
+    ASSERT_TRUE(
+        runVirtualTimeUntil([&] { return rabbit->isConnected() && !service<ServiceReconnectManager>()->isRunning(); }));
+    publishContext("AFTER_SECOND_LOSS");
+    EXPECT_TRUE(contextArrives("AFTER_SECOND_LOSS"));
     broker.stop();
 }
 

@@ -1,6 +1,9 @@
 #include "support/TestServices.h"
 #include "support/async/Async.h"
+#include "support/time/QtScheduler.h"
 #include "support/utils/UtilsTimer.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -12,8 +15,8 @@ TEST(ManualScheduler, FiresTimersInDueOrderAndMovesTheClock) {
     ManualScheduler scheduler(clock);
     const QDateTime start = clock.now();
     std::vector<int> fired;
-    scheduler.singleShot(Milliseconds(300), [&] { fired.push_back(3); });
-    scheduler.singleShot(Milliseconds(100), [&] { fired.push_back(1); });
+    auto third = scheduler.singleShot(Milliseconds(300), [&] { fired.push_back(3); });
+    auto first = scheduler.singleShot(Milliseconds(100), [&] { fired.push_back(1); });
     auto cancelled = scheduler.singleShot(Milliseconds(200), [&] { fired.push_back(2); });
     cancelled.cancel();
     scheduler.advance(Milliseconds(250));
@@ -21,6 +24,28 @@ TEST(ManualScheduler, FiresTimersInDueOrderAndMovesTheClock) {
     EXPECT_EQ(start.msecsTo(clock.now()), 250);
     scheduler.advance(Milliseconds(50));
     EXPECT_EQ(fired, (std::vector<int>{1, 3}));
+}
+
+TEST(TimerHandle, ADestroyedOrReplacedHandleCancelsItsTimerAndAMovedOneKeepsIt) {
+    ManualClock clock;
+    ManualScheduler manual(clock);
+    QtScheduler real;
+    for (Scheduler* scheduler : std::initializer_list<Scheduler*>{&manual, &real}) {
+        std::vector<int> fired;
+        {
+            auto dropped = scheduler->singleShot(Milliseconds(1), [&] { fired.push_back(1); });
+        }
+        auto replaced = scheduler->singleShot(Milliseconds(1), [&] { fired.push_back(2); });
+        replaced = scheduler->singleShot(Milliseconds(5), [&] { fired.push_back(3); });
+        const TimerHandle kept = std::move(replaced);
+        EXPECT_FALSE(replaced.isActive());
+        EXPECT_TRUE(kept.isActive());
+        if (scheduler == &manual)
+            manual.advance(Milliseconds(10));
+        else
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !fired.empty(); }));
+        EXPECT_EQ(fired, std::vector<int>{3});
+    }
 }
 
 TEST(UtilsTimer, RunsEveryPeriodUntilCancelledAndRestartsFromNow) {
