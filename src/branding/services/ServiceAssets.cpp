@@ -3,6 +3,7 @@
 #include "branding/services/DesignHelpers.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
 #include "branding/tools/FontsLoader.h"
+#include "platform/ErrorTracker.h"
 #include "support/assets/AssetBundle.h"
 #include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
@@ -41,6 +42,7 @@ void ServiceAssets::_loadAssets() {
         for (const auto& [key, path] : m_aliases) _loadAsset(path);
     } catch (const std::exception& e) {
         logE(QStringLiteral("Failed load assets"), QString::fromStdString(e.what()));
+        service<ErrorTracker>()->captureException(std::current_exception());
     }
 }
 
