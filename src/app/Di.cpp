@@ -9,6 +9,7 @@
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
+#include "app/services/ServiceLogSender.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceRabbit.h"
 #include "app/services/ServiceReconnectManager.h"
@@ -26,6 +27,7 @@
 #include "support/assets/AssetBundle.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/display/ServiceDisplayScale.h"
+#include "support/logger/LogSenderOutput.h"
 #include "support/logger/StderrOutput.h"
 #include "support/time/Clock.h"
 #include "support/time/Scheduler.h"
@@ -36,7 +38,13 @@ namespace gs {
 QCoro::Task<void> setupDI() {
     auto& r = ServiceRegistry::current();
 
-    Logger::Outputs additionalOutputs;
+    r.registerLazySingleton<ServiceLogSender>([] {
+        auto config = service<Config>();
+        LogPushTarget target{config->logPushBaseUrl(), config->logPushUser(), config->logPushPassword()};
+        return std::make_shared<ServiceLogSender>(std::move(target), service<Clock>(), service<Scheduler>());
+    });
+    Logger::Outputs additionalOutputs{
+        std::make_shared<LogSenderOutput>([](const LogEvent& event) { service<ServiceLogSender>()->addLog(event); })};
     if (service<Config>()->logToStderr()) additionalOutputs.push_back(std::make_shared<StderrOutput>());
     co_await setupSupportDI(std::move(additionalOutputs));
 

@@ -1,6 +1,7 @@
 #include "ui/home/ScreenHomeState.h"
 
 #include "app/services/ServiceAuth.h"
+#include "app/services/ServiceLogSender.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceTerminals.h"
 #include "branding/services/ServiceLumoraDebug.h"
@@ -15,6 +16,7 @@
 namespace gs {
 
 ScreenHomeState::ScreenHomeState(QObject* parent) : QObject(parent) {
+    service<ServiceLogSender>()->init();
     service<ServiceLumoraDebug>()->setDebugEnabled(false);
 }
 

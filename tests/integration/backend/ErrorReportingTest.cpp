@@ -1,8 +1,10 @@
 #include "app/api/PayloadsRestClient.h"
 #include "app/api/Request.h"
 #include "app/api/TerminalsRestClient.h"
+#include "branding/services/ServiceAssets.h"
 #include "config/ConfigProduct.h"
 #include "platform/ErrorTracker.h"
+#include "support/BrandingTestSupport.h"
 #include "support/backend/Backend.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +171,21 @@ TEST(ErrorReporting, AFailureWithoutResponseIsAPlainReport) {
               0u);
     EXPECT_EQ(event["level"], "error");
     EXPECT_EQ(event["event_id"].get<std::string>().size(), 32u);
+}
+
+TEST(ErrorReporting, DesignedAssetsThatCannotBeLoadedAreReported) {
+    Backend backend;
+    backend.enableErrorTracking();
+    test::FixtureAssets assets(backend.services.registry());
+    assets.write(QStringLiteral("FontManifest.json"), "[]");
+    assets.write(QStringLiteral("assets/build_assets.json"), R"({"logo": 7})");
+    test::applyBuildConfig(Json::object());
+    test::await(service<ServiceAssets>()->init());
+    ASSERT_TRUE(backend.waitForEvents(1));
+
+    const Json& exception = backend.tracking.events().at(0)["exception"]["values"][0];
+    EXPECT_EQ(exception["type"], "gs::JsonError");
+    EXPECT_EQ(exception["value"], "logo: expected an asset path text, got integer");
 }
 
 TEST(ErrorReporting, WithoutADsnNothingIsSent) {
