@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/ConfigProduct.h"
+#include "platform/CommandLine.h"
 #include "support/async/Async.h"
 #include "ui/shell/RootWindow.h"
 
@@ -28,9 +29,10 @@ QCoro::Task<void> run(std::shared_ptr<gs::ConfigProduct> product, QStringList ar
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The pairing payload may be split over several arguments; Qt must not see (or eat) any of them.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // The pairing payload may be split over several arguments; Qt must not see (or eat) any of them. Read
+    // before Qt starts: with its argument count changed, QCoreApplication::arguments() no longer reads the
+    // wide command line on Windows.
+    const QStringList arguments = gs::commandLineArguments(argc, argv);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("guest-screen"));

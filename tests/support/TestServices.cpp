@@ -9,16 +9,16 @@
 
 namespace gs::test {
 
-TestServices::TestServices(bool withApp)
-    : m_clock(std::make_shared<ManualClock>()), m_scheduler(std::make_shared<ManualScheduler>(*m_clock)),
-      m_log(std::make_shared<CapturingOutput>()) {
+TestServices::TestServices(bool withApp, const QString& home)
+    : m_homePath(home.isEmpty() ? m_home.path() : home), m_clock(std::make_shared<ManualClock>()),
+      m_scheduler(std::make_shared<ManualScheduler>(*m_clock)), m_log(std::make_shared<CapturingOutput>()) {
     auto& r = registry();
     r.registerSingleton<Clock>(m_clock);
     r.registerSingleton<Scheduler>(m_scheduler);
-    r.registerSingleton<AppPaths>(std::make_shared<AppPaths>(m_home.path()));
+    r.registerSingleton<AppPaths>(std::make_shared<AppPaths>(m_homePath));
     if (withApp) {
         InstallationSettings settings;
-        settings.home = m_home.path();
+        settings.home = m_homePath;
         settings.logToStderr = false;
         r.registerSingleton<Config>(std::make_shared<ConfigProduct>(settings));
         await(setupDI());

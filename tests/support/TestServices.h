@@ -17,21 +17,23 @@ namespace gs::test {
 // library registered, its storage open, and every log line captured.
 class TestServices {
 public:
-    // withApp: also registers Config and the application's services (setupDI) .
-    explicit TestServices(bool withApp = false);
+    // withApp: also registers Config and the application's services (setupDI). home: a folder to share
+    // with a later instance (a restart); a private temporary one when empty.
+    explicit TestServices(bool withApp = false, const QString& home = {});
     ~TestServices();
 
     ServiceRegistry& registry() { return m_scope.registry(); }
     ManualClock& clock() { return *m_clock; }
     ManualScheduler& scheduler() { return *m_scheduler; }
     CapturingOutput& log() { return *m_log; }
-    QString home() const { return m_home.path(); }
+    QString home() const { return m_homePath; }
 
     void advance(Milliseconds by) { m_scheduler->advance(by); }
 
 private:
     ScopedRegistry m_scope;
     QTemporaryDir m_home;
+    QString m_homePath;
     std::shared_ptr<ManualClock> m_clock;
     std::shared_ptr<ManualScheduler> m_scheduler;
     std::shared_ptr<CapturingOutput> m_log;

@@ -1,16 +1,37 @@
 #include "branding/tools/TextStyleFont.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
+#include <QtEndian>
 
 #include <cmath>
 #include <limits>
 
 namespace gs {
 
+namespace {
+
+// A family registered under another name is reached through its substitution.
+QString registeredFamily(const QString& family) {
+    return QFontDatabase::hasFamily(family) ? family : QFont::substitute(family);
+}
+
+// The face's width class from its OS/2 table (1 to 9, OpenType), as a QFont stretch.
+int faceStretch(const QString& family, const QString& style) {
+    static constexpr int kStretchOfWidthClass[] = {QFont::UltraCondensed, QFont::ExtraCondensed, QFont::Condensed,
+                                                   QFont::SemiCondensed,  QFont::Unstretched,    QFont::SemiExpanded,
+                                                   QFont::Expanded,       QFont::ExtraExpanded,  QFont::UltraExpanded};
+    const QByteArray os2 = QRawFont::fromFont(QFontDatabase::font(family, style, 12)).fontTable("OS/2");
+    if (os2.size() < 8) return QFont::Unstretched;
+    const quint16 widthClass = qFromBigEndian<quint16>(os2.constData() + 6);
+    return widthClass >= 1 && widthClass <= 9 ? kStretchOfWidthClass[widthClass - 1] : QFont::Unstretched;
+}
+
+} // namespace
+
 int nearestFontWeight(const QString& family, double wght) {
     const int wanted = std::clamp(static_cast<int>(std::lround(wght)), 1, 1000);
-    // A family registered under another name is reached through its substitution.
-    const QString registered = QFontDatabase::hasFamily(family) ? family : QFont::substitute(family);
+    const QString registered = registeredFamily(family);
     int best = wanted;
     int bestDistance = std::numeric_limits<int>::max();
     for (const QString& style : QFontDatabase::styles(registered)) {
@@ -25,6 +46,22 @@ int nearestFontWeight(const QString& family, double wght) {
     return best;
 }
 
+int nearestFontStretch(const QString& family, double wdth) {
+    const int wanted = std::clamp(static_cast<int>(std::lround(wdth)), 1, 4000);
+    const QString registered = registeredFamily(family);
+    int best = QFont::Unstretched;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (const QString& style : QFontDatabase::styles(registered)) {
+        const int stretch = faceStretch(registered, style);
+        const int distance = std::abs(stretch - wanted);
+        if (distance < bestDistance) {
+            best = stretch;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 QFont textStyleFont(const TextStyle& style) {
     QFont font;
     font.setFamilies(QStringList{style.fontFamily} + style.fontFamilyFallback);
@@ -32,7 +69,7 @@ QFont textStyleFont(const TextStyle& style) {
     if (const auto wght = style.axis(QStringLiteral("wght")))
         font.setWeight(static_cast<QFont::Weight>(nearestFontWeight(style.fontFamily, *wght)));
     if (const auto wdth = style.axis(QStringLiteral("wdth")))
-        font.setStretch(std::clamp(static_cast<int>(std::lround(*wdth)), 1, 4000));
+        font.setStretch(nearestFontStretch(style.fontFamily, *wdth));
     if (style.letterSpacing) font.setLetterSpacing(QFont::AbsoluteSpacing, *style.letterSpacing);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     for (const FontVariation& v : style.fontVariations)

@@ -9,6 +9,7 @@
 #include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
+#include "support/logger/LoggerSetup.h"
 #include "support/ui/AlertPresenter.h"
 
 #include <QPointer>
@@ -20,7 +21,11 @@ ScreenHomeState::ScreenHomeState(QObject* parent) : QObject(parent) {
     service<ServiceLumoraDebug>()->setDebugEnabled(false);
 }
 
-void ScreenHomeState::onFirstFrame() { startDetached(checkConfig()); }
+void ScreenHomeState::onFirstFrame() {
+    // The logger starts without its file; the stored switch brings the file back after a restart.
+    startDetached(updateLogger(service<ServiceLumoraDebug>()->isSavedLogsInFile()));
+    startDetached(checkConfig());
+}
 
 QCoro::Task<void> ScreenHomeState::checkConfig() {
     QPointer<ScreenHomeState> self(this);
@@ -53,7 +58,7 @@ QCoro::Task<void> ScreenHomeState::fail(QString logText, std::exception_ptr erro
     QPointer<ScreenHomeState> self(this);
     // Made before the co_await: GCC 12 destroys a capturing lambda made inside one twice.
     auto alert = service<AlertPresenter>()->errorRetry(UnhandledErrors::describe(error), [self] {
-        if (self) self->onFirstFrame();
+        if (self) startDetached(self->checkConfig());
     });
     co_await std::move(alert);
 }

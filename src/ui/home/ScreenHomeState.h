@@ -6,8 +6,9 @@
 
 namespace gs {
 
-// The home screen's start: once its first frame is drawn, link the paired display to its
-// terminal (token, registration, subscription); a failure opens an alert that retries.
+// The home screen's start: once its first frame is drawn, honour the stored file-logging switch and
+// link the paired display to its terminal (token, registration, subscription); a failure opens an
+// alert that retries.
 class ScreenHomeState : public QObject {
     Q_OBJECT
     QML_ELEMENT

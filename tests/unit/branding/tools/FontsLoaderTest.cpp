@@ -113,7 +113,7 @@ TEST_F(FontsLoaderTest, AFamilyFolderRegistersEveryStaticWeight) {
         TextStyle style = TextStyle::make(QStringLiteral("FlWeights"), 20, 0.4, 1, c.wght, 80);
         const QFont font = textStyleFont(style);
         EXPECT_EQ(font.weight(), c.weight);
-        EXPECT_EQ(font.stretch(), 80);
+        EXPECT_EQ(font.stretch(), QFont::Unstretched); // Manrope has no condensed face
         EXPECT_EQ(font.pixelSize(), 20);
         EXPECT_NEAR(font.letterSpacing(), 0.4, 1.0 / 64); // QFont keeps 1/64 pixel steps
         EXPECT_EQ(QFontInfo(font).weight(), c.weight) << c.wght;
