@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   rabbitmq-server iproute2 xvfb xauth
   clang-format-14 qt6-declarative-dev-tools
-  fonts-noto-core
+  fonts-noto-core fonts-roboto-unhinted
 )
 
 missing=()

@@ -1,16 +1,25 @@
-// Renders the root window offscreen to PNG files, so anyone can see what the program shows.
+// Renders what the program shows offscreen to PNG files, so anyone can see it without a monitor:
+// the designed widgets and the first dialogs, in every design type and colour theme.
 #include "app/App.h"
+#include "branding/services/ServiceLumoraDesign.h"
 #include "config/ConfigProduct.h"
+#include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
-#include "support/storage/AppPaths.h"
+#include "support/ui/ToolsNavigator.h"
+#include "terminal-sim/fakes/FakeAuthServer.h"
+#include "terminal-sim/fakes/FakeBackendRouter.h"
+#include "terminal-sim/fakes/FakePayloadsServer.h"
+#include "terminal-sim/fakes/FakeTerminalsServer.h"
+#include "ui/dialogs/DialogConnect.h"
+#include "ui/dialogs/WidgetAlert.h"
 #include "ui/shell/RootWindow.h"
 
 #include <QCoroTask>
 #include <QCoroTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
@@ -19,22 +28,99 @@ Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
 namespace {
 
+using namespace std::chrono_literals;
+const QString kPassword = QStringLiteral("gallery");
+
+class Gallery {
+public:
+    Gallery(QString outDir, gs::RootWindow& root) : m_outDir(std::move(outDir)), m_root(root) {}
+
+    QCoro::Task<bool> shoot(const QString& name, std::chrono::milliseconds settle = 450ms) {
+        co_await QCoro::sleepFor(settle); // transitions and animations come to rest
+        const QString file = QDir(m_outDir).filePath(name + QStringLiteral(".png"));
+        if (!m_root.window()->grabWindow().save(file)) co_return false;
+        std::printf("%s\n", qPrintable(file));
+        co_return true;
+    }
+
+    template <typename T> T* find(const char* name) const { return m_root.window()->findChild<T*>(name); }
+
+private:
+    QString m_outDir;
+    gs::RootWindow& m_root;
+};
+
+QCoro::Task<bool> renderDesign(Gallery& gallery, const QString& prefix) {
+    auto navigator = gs::service<gs::ToolsNavigator>();
+    navigator->open(gs::FadeRoute(QStringLiteral("Gallery"), QUrl(QStringLiteral("qrc:/gallery/GallerySheet.qml"))));
+    bool ok = co_await gallery.shoot(prefix + QStringLiteral("kit"));
+    navigator->clearBackStack();
+
+    gs::startDetached(gs::WidgetAlert::errorRetry(QStringLiteral("gallery"), [] {})->show(false));
+    ok = co_await gallery.shoot(prefix + QStringLiteral("alert_error_countdown")) && ok;
+    navigator->clearBackStack();
+
+    gs::WidgetAlert::Options options;
+    options.message = QStringLiteral("Вы хотите отвязать терминал в\u00A0ресторане Ромашка?");
+    options.buttonText = QStringLiteral("Отвязать");
+    options.secondaryButtonText = QStringLiteral("Отмена");
+    gs::startDetached(gs::WidgetAlert::create(QStringLiteral("Отключение"), options)->show());
+    ok = co_await gallery.shoot(prefix + QStringLiteral("alert_secondary")) && ok;
+    navigator->clearBackStack();
+
+    gs::startDetached(gs::DialogConnect::show(false));
+    ok = co_await gallery.shoot(prefix + QStringLiteral("connect_empty")) && ok;
+    auto* view = gallery.find<QQuickItem>("dialogConnect");
+    auto* state = view ? view->property("connectState").value<gs::DialogConnect*>() : nullptr;
+    if (!state) co_return false;
+    state->setCode(QStringLiteral("0000"));
+    ok = co_await gallery.shoot(prefix + QStringLiteral("connect_code")) && ok;
+    co_await state->handleCode(QStringLiteral("0000"));
+    ok = co_await gallery.shoot(prefix + QStringLiteral("connect_404")) && ok;
+    state->setCode(QStringLiteral("4242"));
+    gs::startDetached(state->handleCode(QStringLiteral("4242")));
+    ok = co_await gallery.shoot(prefix + QStringLiteral("connect_confirmation"), 900ms) && ok;
+    navigator->clearBackStack();
+    co_return ok;
+}
+
 QCoro::Task<int> render(const QString& outDir) {
+    gs::sim::FakeAuthServer auth(QStringLiteral("master"), QStringLiteral("guest-screen-app"), kPassword);
+    gs::sim::FakePayloadsServer payloads(&auth);
+    gs::sim::FakeTerminalsServer terminals(&auth);
+    gs::sim::FakeBackendRouter backend(0, auth, payloads, terminals);
+    payloads.addPayload(
+        QStringLiteral("4242"),
+        gs::sim::Json{{"seconds_left", 120},
+                      {"payload",
+                       {{"connection", {{"terminal_id", "plugin"}, {"component_name", "plugin"}}},
+                        {"terminal_info",
+                         {{"terminal", {{"id", "T-1"}, {"name", "Касса 1"}}},
+                          {"terminal_group", {{"id", "G-1"}, {"name", "Зал"}}},
+                          {"restaurant", {{"name", "Ромашка"}, {"company_name", ""}, {"address", ""}}}}}}}});
+
     QTemporaryDir home;
     gs::InstallationSettings settings;
     settings.home = home.path();
     settings.logToStderr = false;
+    settings.authBaseUrl = settings.payloadsBaseUrl = settings.terminalsBaseUrl = backend.baseUrl();
+    settings.authPassword = kPassword;
     co_await gs::App::init(std::make_shared<gs::ConfigProduct>(settings));
 
     gs::RootWindow root;
     if (!root.load({}, false)) co_return 1;
-    root.window()->resize(1920, 1080);
-    co_await QCoro::sleepFor(std::chrono::milliseconds(600)); // let page transitions settle
-    const QImage image = root.window()->grabWindow();
-    const QString file = QDir(outDir).filePath(QStringLiteral("root.png"));
-    if (!image.save(file)) co_return 1;
-    std::printf("%s\n", qPrintable(file));
-    co_return 0;
+    root.window()->resize(1280, 800);
+    Gallery gallery(outDir, root);
+    bool ok = true;
+    auto design = gs::service<gs::ServiceLumoraDesign>();
+    for (const QString& preset : {QStringLiteral("basic"), QStringLiteral("classic"), QStringLiteral("modern")}) {
+        for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            design->setDesignConfigType(preset);
+            design->setDesignConfigColor(theme);
+            ok = co_await renderDesign(gallery, preset + QLatin1Char('_') + theme + QLatin1Char('_')) && ok;
+        }
+    }
+    co_return ok ? 0 : 1;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/ui/ToolsNavigator.h"
 
+#include <algorithm>
+
 namespace gs {
 
 Route FadeRoute(const QString& name, const QUrl& source, QVariantMap properties) {
@@ -13,11 +15,17 @@ void ToolsNavigator::setHome(Route home) {
     Q_EMIT pagesChanged();
 }
 
-QCoro::Task<QVariant> ToolsNavigator::push(Route route) {
+ToolsNavigator::OpenedRoute ToolsNavigator::open(Route route) {
     Promise<QVariant> result;
-    m_stack.push_back(Entry{std::move(route), result, m_nextId++});
+    const int id = m_nextId++;
+    m_stack.push_back(Entry{std::move(route), result, id});
     Q_EMIT pagesChanged();
-    co_return co_await result;
+    return {id, result};
+}
+
+QCoro::Task<QVariant> ToolsNavigator::push(Route route) {
+    const OpenedRoute opened = open(std::move(route));
+    co_return co_await opened.result;
 }
 
 QCoro::Task<QVariant> ToolsNavigator::pushSlideRoute(Route route) {
@@ -37,14 +45,36 @@ void ToolsNavigator::clearBackStack() {
     while (canPop()) pop();
 }
 
+void ToolsNavigator::close(int id, const QVariant& result) {
+    const auto it = std::find_if(m_stack.begin() + 1, m_stack.end(), [id](const Entry& e) { return e.id == id; });
+    if (it == m_stack.end()) return;
+    Entry closed = std::move(*it);
+    m_stack.erase(it);
+    Q_EMIT pagesChanged();
+    closed.result.resolve(result);
+}
+
+bool ToolsNavigator::isOpen(int id) const {
+    return std::any_of(m_stack.begin(), m_stack.end(), [id](const Entry& e) { return e.id == id; });
+}
+
 QVariantList ToolsNavigator::pages() const {
+    // Pages under the top page are hidden, except the one it fades in over; dialogs keep what is below.
+    int topPage = 0;
+    for (int i = 0; i < static_cast<int>(m_stack.size()); ++i)
+        if (!m_stack[i].route.isDialog) topPage = i;
     QVariantList list;
+    int index = 0;
     for (const Entry& e : m_stack) {
+        const bool shown = index++ >= topPage - 1;
         list.append(QVariantMap{{QStringLiteral("id"), e.id},
                                 {QStringLiteral("name"), e.route.name},
                                 {QStringLiteral("source"), e.route.source},
                                 {QStringLiteral("properties"), e.route.properties},
-                                {QStringLiteral("slide"), e.route.transition == RouteTransition::Slide}});
+                                {QStringLiteral("slide"), e.route.transition == RouteTransition::Slide},
+                                {QStringLiteral("dialog"), e.route.isDialog},
+                                {QStringLiteral("cancelable"), e.route.isCancelable},
+                                {QStringLiteral("shown"), shown}});
     }
     return list;
 }

@@ -21,6 +21,9 @@ struct Route {
     QUrl source;
     QVariantMap properties;
     RouteTransition transition = RouteTransition::Fade;
+    // A general dialog: drawn over the pages below it, behind a barrier.
+    bool isDialog = false;
+    bool isCancelable = true;
 };
 
 // The application navigator: owns the page stack that QML renders; services open screens through it.
@@ -34,6 +37,13 @@ public:
     // The root page, which is never popped.
     void setHome(Route home);
 
+    // A route on the stack and the result it completes with when it closes.
+    struct OpenedRoute {
+        int id;
+        Promise<QVariant> result;
+    };
+    OpenedRoute open(Route route);
+
     // Completes with the page's result when it is popped.
     QCoro::Task<QVariant> push(Route route);
     QCoro::Task<QVariant> pushSlideRoute(Route route);
@@ -41,6 +51,8 @@ public:
     // Pops the top page with the result, only when there is a page above the home page.
     Q_INVOKABLE void pop(const QVariant& result = {});
     Q_INVOKABLE void clearBackStack();
+    // Closes one route wherever it is on the stack; a route already closed is left alone.
+    Q_INVOKABLE void close(int id, const QVariant& result = {});
     bool canPop() const { return m_stack.size() > 1; }
 
     QVariantList pages() const;
@@ -48,6 +60,7 @@ public:
     bool isAttached() const { return m_attached; }
     void setAttached(bool attached) { m_attached = attached; }
     QString topName() const { return m_stack.back().route.name; }
+    bool isOpen(int id) const;
 
 Q_SIGNALS:
     void pagesChanged();

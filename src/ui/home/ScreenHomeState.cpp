@@ -11,6 +11,7 @@
 #include "support/logger/Log.h"
 #include "support/logger/LoggerSetup.h"
 #include "support/ui/AlertPresenter.h"
+#include "ui/dialogs/DialogConnect.h"
 
 #include <QPointer>
 
@@ -29,9 +30,10 @@ void ScreenHomeState::onFirstFrame() {
 
 QCoro::Task<void> ScreenHomeState::checkConfig() {
     QPointer<ScreenHomeState> self(this);
-    // Pairing by connect code comes with the connect dialog; until then a display is paired from
-    // the command line.
-    if (!service<ServicePayloads>()->payload()) co_return;
+    if (!service<ServicePayloads>()->payload()) {
+        co_await DialogConnect::show(false);
+        co_return;
+    }
 
     QString failedStep;
     std::exception_ptr failure;

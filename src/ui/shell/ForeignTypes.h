@@ -5,6 +5,7 @@
 #include "support/ui/ToolsNavigator.h"
 #include "support/ui/ToolsProgressIndicator.h"
 
+#include <QAbstractListModel>
 #include <QObject>
 #include <QQmlEngine>
 
@@ -37,6 +38,19 @@ struct ForeignServiceDisplayScale {
     QML_FOREIGN(gs::ServiceDisplayScale)
     QML_NAMED_ELEMENT(ServiceDisplayScale)
     QML_UNCREATABLE("handed in by C++")
+};
+
+// The bases of the list models QML binds to, so the tools know their members.
+struct ForeignAbstractItemModel {
+    Q_GADGET
+    QML_FOREIGN(QAbstractItemModel)
+    QML_ANONYMOUS
+};
+
+struct ForeignAbstractListModel {
+    Q_GADGET
+    QML_FOREIGN(QAbstractListModel)
+    QML_ANONYMOUS
 };
 
 } // namespace gs

@@ -1,34 +1,51 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import GuestScreen
 
-// Renders the navigator's pages; the top page fades (or slides) in above the ones below.
+// Renders the navigator's stack: a page fades (or slides) in above the ones below, a general
+// dialog fades in over them in 200 ms.
 Item {
     id: stack
-    required property var navigator
+    required property ToolsNavigator navigator
+
+    NavigatorPages { id: pages; navigator: stack.navigator }
 
     Repeater {
-        model: stack.navigator.pages
+        model: pages
         delegate: Loader {
             id: page
-            required property var modelData
-            required property int index
-            readonly property bool isTop: index === stack.navigator.pages.length - 1
+            required property int routeId
+            required property string routeName
+            required property url pageSource
+            required property var pageProperties
+            required property bool slide
+            required property bool dialog
+            required property bool cancelable
+            required property bool shown
+            objectName: "route_" + routeName
             width: stack.width
             height: stack.height
-            visible: isTop || index === stack.navigator.pages.length - 2
-            Component.onCompleted: setSource(modelData.source, modelData.properties)
+            visible: shown
+            focus: true
+            Component.onCompleted: {
+                if (dialog)
+                    setSource("qrc:/qt/qml/GuestScreen/WidgetGeneralDialog.qml", {
+                        navigator: stack.navigator, routeId: routeId, isCancelable: cancelable,
+                        content: pageSource, contentProperties: pageProperties })
+                else
+                    setSource(pageSource, pageProperties)
+            }
 
             opacity: 0
-            x: modelData.slide ? stack.width : 0
-            Component.onDestruction: {}
+            x: slide ? stack.width : 0
             states: State {
                 name: "shown"
                 when: page.status === Loader.Ready
                 PropertyChanges { target: page; opacity: 1; x: 0 }
             }
             transitions: Transition {
-                NumberAnimation { properties: "opacity,x"; duration: 300; easing.type: Easing.OutCubic }
+                NumberAnimation { properties: "opacity,x"; duration: page.dialog ? 200 : 300; easing.type: Easing.OutCubic }
             }
         }
     }

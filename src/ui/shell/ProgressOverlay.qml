@@ -1,12 +1,13 @@
 import QtQuick
-import QtQuick.Controls
+import GuestScreen
 
-// The modal overlay shown while a request runs; swallows input and turns Back/Escape into a cancel.
+// The modal overlay shown while a request runs: the design's tone with the designed progress
+// indicator; swallows input and turns Back/Escape into a cancel.
 Rectangle {
     id: overlay
     objectName: "progressOverlay"
-    required property var indicator
-    color: indicator.background
+    required property ToolsProgressIndicator indicator
+    color: look.progressBarrier
     visible: opacity > 0
     opacity: indicator.overlayVisible ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 200 } }
@@ -15,10 +16,11 @@ Rectangle {
     Keys.onEscapePressed: indicator.userCancel()
     Keys.onBackPressed: indicator.userCancel()
 
+    KitLook { id: look }
     MouseArea { anchors.fill: parent; hoverEnabled: true }
 
-    BusyIndicator {
+    WidgetAppProgressIndicator {
         anchors.centerIn: parent
-        running: overlay.visible
+        visible: overlay.visible
     }
 }

@@ -4,8 +4,14 @@
 #include "support/di/ServiceRegistry.h"
 #include "support/display/ServiceDisplayScale.h"
 #include "support/logger/Log.h"
+#include "support/storage/AppPaths.h"
 #include "support/ui/ToolsNavigator.h"
+#include "ui/dialogs/WidgetAlertPresenter.h"
+#include "ui/kit/NetworkImageProvider.h"
+#include "ui/kit/TintedIconProvider.h"
+#include "ui/shell/ManifestFonts.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -38,6 +44,11 @@ bool RootWindow::load(const QString& screen, bool fullScreen) {
         App::handleToolkitError(QStringLiteral("Cannot create ") + url.toString());
     });
 
+    registerManifestFonts();
+    m_engine.addImageProvider(QString::fromLatin1(TintedIconProvider::kId), new TintedIconProvider());
+    m_engine.addImageProvider(
+        QString::fromLatin1(NetworkImageProvider::kId),
+        new NetworkImageProvider(QDir(service<AppPaths>()->cacheDir()).filePath(QStringLiteral("images"))));
     service<ToolsNavigator>()->setHome(
         FadeRoute(QStringLiteral("ScreenHome"), QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/ScreenHome.qml"))));
     m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/Main.qml")));
@@ -48,6 +59,10 @@ bool RootWindow::load(const QString& screen, bool fullScreen) {
     m_window->setScreen(findScreen(screen));
     followWindowMetrics();
     service<ToolsNavigator>()->setAttached(true);
+    // From now on alerts open as dialogs in this window.
+    auto& registry = ServiceRegistry::current();
+    registry.unregister<AlertPresenter>();
+    registry.registerSingleton<AlertPresenter>(std::make_shared<WidgetAlertPresenter>());
     if (fullScreen) {
         m_window->setGeometry(m_window->screen()->geometry());
         m_window->showFullScreen();

@@ -2,6 +2,7 @@
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceTerminals.h"
 #include "support/backend/Backend.h"
+#include "support/ui/ToolsNavigator.h"
 #include "terminal-sim/fakes/FakeResponse.h"
 #include "ui/home/ScreenHomeState.h"
 
@@ -22,9 +23,11 @@ protected:
     test::Backend backend;
 };
 
-TEST_F(HomeStartTest, AnUnpairedDisplayCallsNoBackend) {
+TEST_F(HomeStartTest, AnUnpairedDisplayOpensTheConnectDialogAndCallsNoBackend) {
     ScreenHomeState home;
-    test::await(home.checkConfig());
+    home.onFirstFrame();
+    EXPECT_EQ(service<ToolsNavigator>()->topName(), "connect");
+    service<ToolsNavigator>()->clearBackStack();
     EXPECT_TRUE(backend.terminals.requests().empty());
     EXPECT_TRUE(backend.auth.requests().empty());
 }

@@ -1,4 +1,5 @@
 #include "ui/shell/RootWindow.h"
+#include "support/QuickItems.h"
 #include "support/TestServices.h"
 #include "support/ui/ToolsFlushbar.h"
 #include "support/ui/ToolsProgressIndicator.h"
@@ -19,7 +20,7 @@ protected:
         ASSERT_TRUE(root.load({}, false));
         root.window()->resize(1024, 768);
     }
-    QQuickItem* item(const char* name) { return root.window()->findChild<QQuickItem*>(name); }
+    QQuickItem* item(const char* name) { return test::findItem(root.window(), name); }
 
     test::TestServices services{true};
     RootWindow root;

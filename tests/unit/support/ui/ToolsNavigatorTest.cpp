@@ -37,5 +37,30 @@ TEST(ToolsNavigator, PushCompletesWithThePoppedResultAndClearBackStackKeepsHome)
     EXPECT_EQ(navigator.topName(), "ScreenHome");
 }
 
+TEST(ToolsNavigator, ADialogClosesByItsIdAndKeepsThePagesBelowItShown) {
+    test::TestServices services;
+    ToolsNavigator navigator(FadeRoute("ScreenHome", QUrl()));
+    navigator.open(FadeRoute("A", QUrl()));
+    navigator.open(FadeRoute("B", QUrl()));
+    Route dialog = FadeRoute("connect", QUrl());
+    dialog.isDialog = true;
+    const auto connect = navigator.open(dialog);
+    dialog.name = "alert";
+    const auto alert = navigator.open(dialog);
+
+    QStringList shown;
+    for (const QVariant& page : navigator.pages())
+        if (page.toMap().value("shown").toBool()) shown << page.toMap().value("name").toString();
+    EXPECT_EQ(shown, QStringList({"A", "B", "connect", "alert"}));
+
+    navigator.close(connect.id, true); // not the top one
+    EXPECT_TRUE(connect.result.isSettled());
+    EXPECT_FALSE(navigator.isOpen(connect.id));
+    EXPECT_EQ(navigator.topName(), "alert");
+    navigator.close(connect.id, false); // already closed: nothing happens
+    navigator.close(alert.id);
+    EXPECT_EQ(navigator.topName(), "B");
+}
+
 } // namespace
 } // namespace gs

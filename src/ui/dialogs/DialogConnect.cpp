@@ -1,0 +1,143 @@
+#include "ui/dialogs/DialogConnect.h"
+
+#include "app/api/PayloadsRestClient.h"
+#include "app/api/Request.h"
+#include "app/services/ServiceAuth.h"
+#include "app/services/ServicePayloads.h"
+#include "app/services/ServiceTerminals.h"
+#include "branding/translate/AppTranslates.h"
+#include "platform/ErrorTracker.h"
+#include "support/async/Async.h"
+#include "support/di/ServiceRegistry.h"
+#include "support/logger/Log.h"
+#include "support/ui/ToolsNavigator.h"
+#include "ui/dialogs/WidgetAlert.h"
+#include "ui/dialogs/WidgetGeneralDialog.h"
+#include "ui/kit/PendingAction.h"
+#include "ui/shell/DesignTheme.h"
+
+#include <QPointer>
+
+namespace gs {
+
+namespace {
+const QString kConfirmed = QStringLiteral("true");
+
+QString replaceFirst(QString text, const QString& value) {
+    const qsizetype at = text.indexOf(QLatin1String("%s"));
+    if (at >= 0) text.replace(at, 2, value);
+    return text;
+}
+
+// Until the status dialog exists, the status text is shown as a plain alert.
+QCoro::Task<void> showStatus() {
+    const auto& payload = service<ServicePayloads>()->payload();
+    const QString terminal = payload ? payload->payload.terminal_info.terminal.id : QString();
+    const QString restaurant = payload ? payload->payload.terminal_info.restaurant.name : QString();
+    WidgetAlert::Options options;
+    options.message =
+        replaceFirst(replaceFirst(AppTranslates::toString(AppTranslates::connectSuccessMessage), terminal), restaurant)
+            .trimmed();
+    co_await WidgetAlert::create(AppTranslates::toString(AppTranslates::connectSuccessTitle), options)->show();
+}
+} // namespace
+
+DialogConnect::DialogConnect() {
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+    connect(&DesignTheme::instance(), &DesignTheme::changed, this, &DialogConnect::changed);
+}
+
+QCoro::Task<QVariant> DialogConnect::show(bool isCancelable) {
+    // QML may still hold the state while its item goes away, so it is deleted from the event loop.
+    std::unique_ptr<DialogConnect, void (*)(DialogConnect*)> dialog(new DialogConnect(),
+                                                                    [](DialogConnect* d) { d->deleteLater(); });
+    const auto opened =
+        WidgetGeneralDialog::open(QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/DialogConnect.qml")),
+                                  {{QStringLiteral("connectState"), QVariant::fromValue<QObject*>(dialog.get())}},
+                                  QStringLiteral("connect"), isCancelable);
+    dialog->m_routeId = opened.id;
+    const QVariant result = co_await opened.result;
+    dialog->m_routeId.reset();
+    co_return result;
+}
+
+void DialogConnect::setCode(const QString& code) {
+    if (m_code == code && !m_codeError) return;
+    m_code = code;
+    m_codeError = false;
+    Q_EMIT changed();
+}
+
+QString DialogConnect::title() const { return AppTranslates::toUpperCaseIfDefault(AppTranslates::dialogConnectTitle); }
+QString DialogConnect::message() const { return AppTranslates::toString(AppTranslates::dialogConnectMessage); }
+QString DialogConnect::hint() const { return AppTranslates::toString(AppTranslates::dialogConnectFieldHint); }
+QString DialogConnect::buttonText() const { return AppTranslates::toString(AppTranslates::dialogConnectButton); }
+QString DialogConnect::errorText() const { return AppTranslates::toString(AppTranslates::dialogConnectErrorCode); }
+
+bool DialogConnect::isOpen() const { return m_routeId && service<ToolsNavigator>()->isOpen(*m_routeId); }
+
+QObject* DialogConnect::accept() {
+    if (m_code.isEmpty()) return nullptr;
+    return PendingAction::start(handleCode(m_code));
+}
+
+QCoro::Task<void> DialogConnect::handleCode(QString code) {
+    QPointer<DialogConnect> self(this);
+    if (!service<ServiceAuth>()->isContainsToken()) {
+        std::exception_ptr failure;
+        try {
+            co_await service<ServiceAuth>()->getNewToken(true);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            logE(QStringLiteral("Failed get new token"), UnhandledErrors::describe(failure));
+            service<ErrorTracker>()->captureException(failure);
+            co_return;
+        }
+        if (!self || !isOpen()) co_return;
+    }
+
+    Request<RootPayload> request(service<PayloadsRestClient>()->getPayload(code), RequestOptions{false, true});
+    request.onErrorApi(
+        [self](const RequestException&) {
+            if (!self) return;
+            self->m_codeError = true;
+            Q_EMIT self->changed();
+        },
+        404);
+    std::optional<RootPayload> payload;
+    request.onResponse([&payload](const RootPayload& answer) { payload = answer; });
+    request.withProgressDialog();
+    co_await request.send();
+    if (self && payload) co_await onResponsePayload(*payload);
+}
+
+QCoro::Task<void> DialogConnect::onResponsePayload(RootPayload payload) {
+    QPointer<DialogConnect> self(this);
+    WidgetAlert::Options options;
+    options.message = replaceFirst(AppTranslates::toString(AppTranslates::connectConfirmMessage),
+                                   payload.payload.terminal_info.restaurant.name)
+                          .trimmed();
+    options.buttonText = AppTranslates::toString(AppTranslates::connectConfirmAccept);
+    options.onButtonTapResult = kConfirmed;
+    options.secondaryButtonText = AppTranslates::toString(AppTranslates::buttonCancel);
+    const QVariant answer =
+        co_await WidgetAlert::create(AppTranslates::toString(AppTranslates::connectConfirmTitle), options)->show();
+    if (!self || !isOpen() || answer.typeId() != QMetaType::QString || answer.toString() != kConfirmed) co_return;
+
+    // Stored before registration, so a failed registration leaves the display paired.
+    service<ServicePayloads>()->setData(payload);
+    bool registered = true;
+    try {
+        co_await service<ServiceTerminals>()->sendConnect(true, true);
+    } catch (...) {
+        registered = false; // the request's default alert has shown the error
+    }
+    if (!registered || !self || !isOpen()) co_return;
+    startDetached(service<ServiceTerminals>()->sendSubscribe(true, true, QStringLiteral("ручной"), true));
+    service<ToolsNavigator>()->clearBackStack();
+    if (service<ToolsNavigator>()->isAttached()) co_await showStatus();
+}
+
+} // namespace gs

@@ -1,0 +1,75 @@
+import QtQuick
+import GuestScreen
+
+// The connect dialog's card: title, message, the code field and the button.
+Item {
+    id: view
+    objectName: "dialogConnect"
+    required property DialogConnectState connectState
+    implicitWidth: Sizes.f(420) // at least 350
+    implicitHeight: column.implicitHeight + 60
+
+    KitLook { id: look }
+
+    Column {
+        id: column
+        x: 30
+        y: 30
+        width: view.width - 60
+        spacing: 0
+
+        Text {
+            objectName: "connectTitle"
+            x: 32
+            width: parent.width - 64
+            text: view.connectState.title
+            font: look.titleFont
+            color: look.cardText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 8
+            elide: Text.ElideRight
+        }
+        Item { width: 1; height: 10 }
+        Text {
+            width: parent.width
+            text: view.connectState.message
+            font: look.messageFont
+            color: look.cardText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        Item { width: 1; height: 30 }
+        WidgetAppField {
+            id: field
+            objectName: "connectCode"
+            width: parent.width
+            hint: view.connectState.hint
+            isError: view.connectState.codeError
+            text: view.connectState.code
+            textFont: look.titleFont
+            hintFont: look.titleFont
+            onEdited: (text) => { view.connectState.code = text }
+            Component.onCompleted: focusInput()
+        }
+        Item { width: 1; height: 6 }
+        Text {
+            objectName: "connectCodeError"
+            width: parent.width
+            height: Math.max(implicitHeight, 1)
+            text: view.connectState.codeError ? view.connectState.errorText : ""
+            font: look.messageFont
+            color: look.errorLabel
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Item { width: 1; height: 24 }
+        WidgetAppButton {
+            objectName: "connectButton"
+            width: parent.width
+            height: Sizes.h(50)
+            text: view.connectState.buttonText
+            isEnabled: view.connectState.buttonEnabled
+            action: () => view.connectState.accept()
+        }
+    }
+}

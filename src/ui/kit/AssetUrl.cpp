@@ -1,0 +1,18 @@
+#include "ui/kit/AssetUrl.h"
+
+#include "support/assets/AssetBundle.h"
+#include "support/di/ServiceRegistry.h"
+
+#include <QDir>
+
+namespace gs {
+
+QString assetFile(const QString& path) { return QDir(service<AssetBundle>()->root()).filePath(path); }
+
+QUrl assetUrl(const QString& path) {
+    const QString file = assetFile(path);
+    if (file.startsWith(QLatin1String(":/"))) return QUrl(QStringLiteral("qrc") + file);
+    return QUrl::fromLocalFile(file);
+}
+
+} // namespace gs

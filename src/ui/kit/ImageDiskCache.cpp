@@ -1,0 +1,29 @@
+#include "ui/kit/ImageDiskCache.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace gs {
+
+QString ImageDiskCache::fileFor(const QUrl& url) const {
+    const QByteArray key = QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex();
+    return QDir(m_directory).filePath(QString::fromLatin1(key));
+}
+
+std::optional<QByteArray> ImageDiskCache::read(const QUrl& url) const {
+    QFile file(fileFor(url));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+void ImageDiskCache::write(const QUrl& url, const QByteArray& bytes) const {
+    QDir().mkpath(m_directory);
+    QSaveFile file(fileFor(url));
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) file.commit();
+}
+
+void ImageDiskCache::remove(const QUrl& url) const { QFile::remove(fileFor(url)); }
+
+} // namespace gs

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "branding/models/DesignConfig.h"
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace gs::kit {
+
+// The designed widgets' choices of colour, style and shape. Each reads the current design config, so
+// it is a function of the design type, the colour theme, the design config and the widget's state.
+
+// Primary button.
+QColor buttonFill(bool isEnabled);
+QColor buttonTextColor(bool isEnabled);
+double buttonRadius(); // also the secondary button's
+TextStyle buttonTextStyle();
+// The modern design lays a dark veil over a disabled button, under its text.
+bool buttonHasVeil(bool isEnabled);
+QColor buttonVeilColor();
+
+// Text field.
+QColor fieldUnderline(bool isError, bool hasFocus, const std::optional<QColor>& dividerColor);
+QColor fieldLabelColor(bool isError);
+TextStyle fieldLabelStyle();
+
+QColor iconColor(const std::optional<QColor>& color);
+
+QColor dividerColor(const std::optional<QColor>& color, bool isStrong);
+double dividerThickness(const std::optional<double>& thickness);
+
+// Progress indicator.
+QColor indicatorDotColor();
+bool indicatorDotsRound();
+
+enum class PreloaderKind { Dots, Picture, Vector, Empty };
+struct Preloader {
+    PreloaderKind kind = PreloaderKind::Dots;
+    QString assetPath; // "assets/images/<name>" for a picture or a vector image
+    bool operator==(const Preloader&) const = default;
+};
+// What the progress indicator shows for the design's "preloader_file"; `exists` says whether a packaged
+// asset exists and `decodes` whether a packaged picture can be decoded.
+Preloader preloader(const DesignConfig& config, const std::function<bool(const QString&)>& exists,
+                    const std::function<bool(const QString&)>& decodes);
+
+// Brightness estimate: light when (L + 0.05)^2 > 0.0525, L the WCAG relative luminance.
+bool isLightColor(const QColor& color);
+QColor navigationBarColor();
+
+// Loading placeholder: the sheen's base and highlight.
+QColor shimmerBase();
+QColor shimmerHighlight();
+
+// Behind a general dialog; the progress overlay's fallback too.
+QColor dialogBarrier();
+// Behind the progress overlay: the design's "preloader_tone", else the dialog barrier.
+QColor progressBarrier();
+
+// The dialog card and the texts on it.
+QColor cardColor();
+QColor cardTextColor();
+QColor alertErrorLabelColor();
+TextStyle alertTitleStyle();
+TextStyle alertMessageStyle();
+// The basic design puts the title above the error label; the others put the label first.
+bool alertTitleFirst();
+// The secondary button of an alert is the outlined one in the basic design only.
+bool alertSecondaryOutlined();
+QColor secondaryButtonBorder();
+QColor secondaryButtonText();
+
+// The animated counter's text: `value` with `precision` decimals and `separator` between groups of
+// three digits of the whole part, between `prefix` and `suffix`.
+QString counterText(double value, int precision, const QString& separator, const QString& prefix,
+                    const QString& suffix);
+
+// "m:ss" of the remaining whole seconds.
+QString countdownText(int seconds);
+
+} // namespace gs::kit

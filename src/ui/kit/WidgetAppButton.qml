@@ -1,0 +1,49 @@
+import QtQuick
+import GuestScreen
+
+// The primary button. `action` may return a PendingAction; taps are ignored until it has finished.
+HapticWidget {
+    id: button
+    property string text
+    property bool isEnabled: true
+    property var action
+    readonly property bool running: runner.running
+    implicitWidth: label.implicitWidth + 16
+    implicitHeight: Sizes.h(50)
+
+    KitLook { id: look; isEnabled: button.isEnabled; text: button.text }
+    ActionRunner { id: runner; isEnabled: button.isEnabled }
+    onTapped: runner.run(button.action)
+
+    Rectangle {
+        anchors.fill: parent
+        radius: look.buttonRadius
+        color: look.buttonFill
+        border.color: look.buttonFill
+        border.width: look.outlineWidth
+        antialiasing: true
+        clip: true
+        Behavior on color { ColorAnimation { duration: 200 } }
+        Behavior on radius { NumberAnimation { duration: 200 } }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: look.buttonVeilColor
+            visible: look.buttonVeil
+        }
+        Text {
+            id: label
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            text: look.upperText
+            visible: button.text !== ""
+            font: look.buttonFont
+            color: look.buttonText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+}

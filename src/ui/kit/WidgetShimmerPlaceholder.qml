@@ -1,0 +1,33 @@
+import QtQuick
+import GuestScreen
+
+// A loading placeholder: a diagonal sheen sweeping left to right every 1.5 s.
+Item {
+    id: shimmer
+    clip: true
+    implicitHeight: 100
+
+    KitLook { id: look }
+
+    Rectangle {
+        id: sheen
+        width: shimmer.width * 3
+        height: shimmer.height * 3
+        y: -shimmer.height
+        rotation: 20
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: look.shimmerBase }
+            GradientStop { position: 0.35; color: look.shimmerBase }
+            GradientStop { position: 0.5; color: look.shimmerHighlight }
+            GradientStop { position: 0.65; color: look.shimmerBase }
+            GradientStop { position: 1; color: look.shimmerBase }
+        }
+        NumberAnimation on x {
+            from: -2 * shimmer.width
+            to: 0
+            duration: 1500
+            loops: Animation.Infinite
+        }
+    }
+}

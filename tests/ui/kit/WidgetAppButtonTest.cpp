@@ -1,0 +1,97 @@
+#include "branding/services/ServiceLumoraBuildConfig.h"
+#include "support/TestServices.h"
+#include "support/async/Async.h"
+#include "ui/kit/PendingAction.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
+
+namespace gs {
+namespace {
+
+// A button action that stays pending until the test settles it.
+class HeldAction : public QObject {
+    Q_OBJECT
+public:
+    int started = 0;
+    Promise<Unit> pending;
+
+    Q_INVOKABLE QObject* start() {
+        ++started;
+        pending = Promise<Unit>();
+        return PendingAction::start([](Promise<Unit> p) -> QCoro::Task<void> { co_await p; }(pending));
+    }
+};
+
+class WidgetAppButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The packaged design, as start-up applies it.
+        ASSERT_TRUE(test::await(service<ServiceLumoraBuildConfig>()->initFromFile()));
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // Qt 6.4 does not look there by itself
+        engine.loadData(R"(
+            import QtQuick
+            import QtQuick.Window
+            import GuestScreen
+            Window {
+                width: 400; height: 200; visible: true
+                WidgetAppButton { objectName: "button"; x: 100; y: 75; width: 200; height: 50; text: "Принять" }
+            })",
+                        QUrl(QStringLiteral("qrc:/kit_test/ButtonScene.qml")));
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        ASSERT_TRUE(window);
+        button = window->findChild<QQuickItem*>("button");
+        ASSERT_TRUE(button);
+        QJSEngine::setObjectOwnership(&held, QJSEngine::CppOwnership);
+        QJSValue action = engine.newQObject(&held).property("start");
+        button->setProperty("action", QVariant::fromValue(action));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    // A tap, then the 100 ms press before the action runs.
+    void tap() {
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(200, 100));
+        QTest::qWait(250);
+    }
+
+    test::TestServices services{true};
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+    QQuickItem* button = nullptr;
+    HeldAction held;
+};
+
+TEST_F(WidgetAppButtonTest, ASecondTapWhileTheActionRunsDoesNothingAndAFailureFreesTheButton) {
+    tap();
+    ASSERT_EQ(held.started, 1);
+    EXPECT_TRUE(button->property("running").toBool());
+    tap();
+    EXPECT_EQ(held.started, 1);
+
+    held.pending.reject(std::make_exception_ptr(std::runtime_error("registration failed")));
+    EXPECT_FALSE(button->property("running").toBool());
+    tap();
+    EXPECT_EQ(held.started, 2);
+    held.pending.resolve(Unit{});
+    EXPECT_FALSE(button->property("running").toBool());
+}
+
+TEST_F(WidgetAppButtonTest, ADisabledButtonStillShrinksButRunsNothing) {
+    button->setProperty("isEnabled", false);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(200, 100));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->property("pressValue").toDouble() > 0; }));
+    QTest::qWait(250);
+    EXPECT_EQ(held.started, 0);
+}
+
+} // namespace
+} // namespace gs
+
+#include "WidgetAppButtonTest.moc"
