@@ -44,13 +44,13 @@ Rectangle {
             Cell { caption: "disabled"; WidgetAppButton { anchors.fill: parent; text: "Принять"; isEnabled: false } }
             Cell {
                 caption: "running (taps ignored)"
-                WidgetAppButton { id: running; anchors.fill: parent; text: "Повторить"; pressValue: 0.05 }
+                WidgetAppButton { id: running; anchors.fill: parent; text: "Повторить" }
             }
         }
         Row {
             spacing: 24
             Cell { caption: "WidgetAppButtonSecondary"; WidgetAppButtonSecondary { anchors.fill: parent; text: "Отмена" } }
-            Cell { caption: "running"; WidgetAppButtonSecondary { anchors.fill: parent; text: "Отмена"; pressValue: 0.05 } }
+            Cell { caption: "running"; WidgetAppButtonSecondary { anchors.fill: parent; text: "Отмена" } }
         }
         Row {
             spacing: 24

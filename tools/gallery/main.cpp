@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "branding/services/ServiceLumoraDesign.h"
 #include "config/ConfigProduct.h"
+#include "support/QuickItems.h"
 #include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/ui/ToolsNavigator.h"
@@ -43,7 +44,7 @@ public:
         co_return true;
     }
 
-    template <typename T> T* find(const char* name) const { return m_root.window()->findChild<T*>(name); }
+    QQuickItem* find(const char* name) const { return gs::test::findItem(m_root.window(), name); }
 
 private:
     QString m_outDir;
@@ -52,7 +53,8 @@ private:
 
 QCoro::Task<bool> renderDesign(Gallery& gallery, const QString& prefix) {
     auto navigator = gs::service<gs::ToolsNavigator>();
-    navigator->open(gs::FadeRoute(QStringLiteral("Gallery"), QUrl(QStringLiteral("qrc:/gallery/GallerySheet.qml"))));
+    navigator->open(
+        gs::FadeRoute(QStringLiteral("Gallery"), QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/GallerySheet.qml"))));
     bool ok = co_await gallery.shoot(prefix + QStringLiteral("kit"));
     navigator->clearBackStack();
 
@@ -70,7 +72,7 @@ QCoro::Task<bool> renderDesign(Gallery& gallery, const QString& prefix) {
 
     gs::startDetached(gs::DialogConnect::show(false));
     ok = co_await gallery.shoot(prefix + QStringLiteral("connect_empty")) && ok;
-    auto* view = gallery.find<QQuickItem>("dialogConnect");
+    auto* view = gallery.find("dialogConnect");
     auto* state = view ? view->property("connectState").value<gs::DialogConnect*>() : nullptr;
     if (!state) co_return false;
     state->setCode(QStringLiteral("0000"));
@@ -111,6 +113,9 @@ QCoro::Task<int> render(const QString& outDir) {
     if (!root.load({}, false)) co_return 1;
     root.window()->resize(1280, 800);
     Gallery gallery(outDir, root);
+    // An unpaired display asks for a code first; the pictures start from the bare home screen.
+    while (gs::service<gs::ToolsNavigator>()->topName() != QStringLiteral("connect")) co_await QCoro::sleepFor(50ms);
+    gs::service<gs::ToolsNavigator>()->clearBackStack();
     bool ok = true;
     auto design = gs::service<gs::ServiceLumoraDesign>();
     for (const QString& preset : {QStringLiteral("basic"), QStringLiteral("classic"), QStringLiteral("modern")}) {
