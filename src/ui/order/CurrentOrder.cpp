@@ -2,8 +2,8 @@
 
 #include "app/services/ServiceAppContext.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/events/ToolsEventBus.h"
-#include "ui/shell/DesignTheme.h"
 
 #include <QPointer>
 
@@ -11,16 +11,22 @@ namespace gs {
 
 CurrentOrder::CurrentOrder(QObject* owner, std::function<void()> onChange) {
     QPointer<QObject> alive(owner);
+    const auto ifAlive = [alive, onChange](const auto&) {
+        if (alive) onChange();
+    };
     const auto bus = service<ToolsEventBus>();
     m_bus = bus;
-    m_subscription = bus->subscribe<EventAppContextChanged>([alive, onChange](const EventAppContextChanged&) {
-        if (alive) onChange();
-    });
-    QObject::connect(&DesignTheme::instance(), &DesignTheme::changed, owner, onChange);
+    m_contextSubscription = bus->subscribe<EventAppContextChanged>(ifAlive);
+    m_designSubscription = bus->subscribe<EventDesignUpdate>(ifAlive);
+    // Text sizes follow the font factor.
+    QObject::connect(service<ServiceDisplayScale>().get(), &ServiceDisplayScale::scaleChanged, owner, onChange);
 }
 
 CurrentOrder::~CurrentOrder() {
-    if (const auto bus = m_bus.lock()) bus->unsubscribe(m_subscription);
+    if (const auto bus = m_bus.lock()) {
+        bus->unsubscribe(m_contextSubscription);
+        bus->unsubscribe(m_designSubscription);
+    }
 }
 
 std::shared_ptr<const AppContext> CurrentOrder::context() {

@@ -12,8 +12,8 @@ namespace gs {
 class EventBusSubscriber;
 class ToolsEventBus;
 
-// Calls `onChange` on every new context and every design change while `owner` lives; the views of
-// the order panel rebuild from it. Uses the registry's ToolsEventBus.
+// Calls `onChange` on every new context, design and display scale while `owner` lives; the views of
+// the order panel rebuild from it. Uses the registry's ToolsEventBus and ServiceDisplayScale.
 class CurrentOrder {
 public:
     CurrentOrder(QObject* owner, std::function<void()> onChange);
@@ -28,7 +28,8 @@ public:
 
 private:
     std::weak_ptr<ToolsEventBus> m_bus; // a test may replace the registry first
-    std::shared_ptr<EventBusSubscriber> m_subscription;
+    std::shared_ptr<EventBusSubscriber> m_contextSubscription;
+    std::shared_ptr<EventBusSubscriber> m_designSubscription;
 };
 
 } // namespace gs
