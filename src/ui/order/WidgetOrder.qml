@@ -74,7 +74,9 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 20
+        anchors.leftMargin: Sizes.w(20)
+        anchors.topMargin: Sizes.h(20)
+        anchors.bottomMargin: Sizes.h(20)
         anchors.rightMargin: Sizes.w(15)
         spacing: Sizes.h(20)
 

@@ -33,5 +33,8 @@ Rectangle {
         implicitHeight: childrenRect.height
         width: implicitWidth
         height: implicitHeight
+        // A value wider than the box shrinks rather than running out of it.
+        transformOrigin: Item.BottomRight
+        scale: implicitWidth > 0 ? Math.min(1, (box.width - 2 * Sizes.w(12)) / implicitWidth) : 1
     }
 }
