@@ -92,4 +92,24 @@ QString AppTranslates::toString(Value value) {
 
 QString AppTranslates::toUpperCaseIfDefault(Value value) { return gs::toUpperCaseIfDefault(toString(value)); }
 
+QString AppTranslates::plural(qint64 count, const QString& few, const QString& many, const QString& one,
+                              const QString& /*other: fractions only, never a whole count*/, const QString& two,
+                              const QString& zero) {
+    if (count == 0) return zero;
+    if (count == 1) return one;
+    if (count == 2) return two;
+    // Unsigned, so the lowest qint64 has an absolute value too.
+    const quint64 n = count < 0 ? 0 - static_cast<quint64>(count) : static_cast<quint64>(count);
+    const quint64 lastDigit = n % 10;
+    const quint64 lastTwo = n % 100;
+    if (lastDigit == 1 && lastTwo != 11) return one;
+    if (lastDigit >= 2 && lastDigit <= 4 && (lastTwo < 12 || lastTwo > 14)) return few;
+    return many;
+}
+
+QString AppTranslates::pluralBonus(qint64 count) {
+    return plural(count, toString(pluralBonusFew), toString(pluralBonusMany), toString(pluralBonusOne),
+                  toString(pluralBonusOther), toString(pluralBonusTwo), toString(pluralBonusZero));
+}
+
 } // namespace gs

@@ -67,6 +67,13 @@ public:
     static QString toString(Value value);
     // toString(), upper-cased when the current design config asks for it.
     static QString toUpperCaseIfDefault(Value value);
+
+    // The form for a whole count: 0, 1 and 2 take their own forms, every other count the Russian
+    // plural category (one, few or many) of its absolute value.
+    static QString plural(qint64 count, const QString& few, const QString& many, const QString& one,
+                          const QString& other, const QString& two, const QString& zero);
+    // The word for bonus points after `count`, from the pluralBonus… texts.
+    static QString pluralBonus(qint64 count);
 };
 
 } // namespace gs

@@ -28,9 +28,14 @@ QString replaceFirst(QString text, const QString& value) {
     if (at >= 0) text.replace(at, 2, value);
     return text;
 }
+} // namespace
 
-// Until the status dialog exists, the status text is shown as a plain alert.
-QCoro::Task<void> showStatus() {
+DialogConnect::DialogConnect() {
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+    connect(&DesignTheme::instance(), &DesignTheme::changed, this, &DialogConnect::changed);
+}
+
+QCoro::Task<void> DialogConnect::showStatus() {
     const auto& payload = service<ServicePayloads>()->payload();
     const QString terminal = payload ? payload->payload.terminal_info.terminal.id : QString();
     const QString restaurant = payload ? payload->payload.terminal_info.restaurant.name : QString();
@@ -39,12 +44,6 @@ QCoro::Task<void> showStatus() {
         replaceFirst(replaceFirst(AppTranslates::toString(AppTranslates::connectSuccessMessage), terminal), restaurant)
             .trimmed();
     co_await WidgetAlert::create(AppTranslates::toString(AppTranslates::connectSuccessTitle), options)->show();
-}
-} // namespace
-
-DialogConnect::DialogConnect() {
-    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
-    connect(&DesignTheme::instance(), &DesignTheme::changed, this, &DialogConnect::changed);
 }
 
 QCoro::Task<QVariant> DialogConnect::show(bool isCancelable) {

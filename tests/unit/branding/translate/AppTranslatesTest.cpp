@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace gs {
@@ -117,6 +119,63 @@ TEST_F(AppTranslatesTest, UpperCasesWhenTheDesignSaysSo) {
               QStringLiteral("ПОДКЛЮЧИТЬ\u2028ТЕРМИНАЛ"));
     useTexts(R"({"orderTitle": "Счёт"})", R"({"caps": false})");
     EXPECT_EQ(AppTranslates::toUpperCaseIfDefault(AppTranslates::orderTitle), QStringLiteral("Счёт"));
+}
+
+TEST(AppTranslatesPlural, ZeroOneAndTwoTakeTheirOwnFormsOtherCountsTheRussianCategory) {
+    const auto form = [](qint64 n) {
+        return AppTranslates::plural(n, QStringLiteral("few"), QStringLiteral("many"), QStringLiteral("one"),
+                                     QStringLiteral("other"), QStringLiteral("two"), QStringLiteral("zero"));
+    };
+    const struct {
+        qint64 count;
+        const char* form;
+    } cases[] = {
+        {0, "zero"},    {1, "one"},
+        {2, "two"},     {3, "few"},
+        {4, "few"},     {5, "many"},
+        {9, "many"},    {10, "many"},
+        {11, "many"},   {12, "many"},
+        {13, "many"},   {14, "many"},
+        {15, "many"},   {19, "many"},
+        {20, "many"},   {21, "one"},
+        {22, "few"},    {24, "few"},
+        {25, "many"},   {31, "one"},
+        {100, "many"},  {101, "one"},
+        {102, "few"},   {104, "few"},
+        {105, "many"},  {111, "many"},
+        {112, "many"},  {114, "many"},
+        {121, "one"},   {122, "few"},
+        {200, "many"},  {1001, "one"},
+        {1012, "many"}, {-1, "one"},
+        {-2, "few"},    {-3, "few"},
+        {-11, "many"},  {std::numeric_limits<qint64>::min(), "many"}, // ...808
+    };
+    for (const auto& c : cases) EXPECT_EQ(form(c.count), QString::fromLatin1(c.form)) << c.count;
+
+    // Every count from 3 to 200 by its last two digits, teens included: nothing falls to "other".
+    for (qint64 n = 3; n <= 200; ++n) {
+        const qint64 lastDigit = n % 10, lastTwo = n % 100;
+        const bool teen = lastTwo >= 11 && lastTwo <= 14;
+        const char* expected = teen                               ? "many"
+                               : lastDigit == 1                   ? "one"
+                               : lastDigit >= 2 && lastDigit <= 4 ? "few"
+                                                                  : "many";
+        EXPECT_EQ(form(n), QString::fromLatin1(expected)) << n;
+    }
+}
+
+TEST_F(AppTranslatesTest, PluralBonusReadsTheBonusWordsAndTheirOverrides) {
+    useTexts("{}");
+    const struct {
+        qint64 count;
+        const char* word;
+    } cases[] = {{0, "Баллов"},  {1, "Балл"},  {2, "Балла"},  {3, "Балла"},    {5, "Баллов"},
+                 {11, "Баллов"}, {21, "Балл"}, {22, "Балла"}, {112, "Баллов"}, {150, "Баллов"}};
+    for (const auto& c : cases) EXPECT_EQ(AppTranslates::pluralBonus(c.count), QString::fromUtf8(c.word)) << c.count;
+
+    useTexts(R"({"pluralBonusFew": "Бонуса"})");
+    EXPECT_EQ(AppTranslates::pluralBonus(3), QStringLiteral("Бонуса"));
+    EXPECT_EQ(AppTranslates::pluralBonus(2), QStringLiteral("Балла"));
 }
 
 } // namespace

@@ -1,0 +1,105 @@
+import QtQuick
+import GuestScreen
+
+// Laid over the whole home screen while the terminal takes the payment: a card asking to pay, then
+// thanking the guest with the points earned. It has no buttons and takes every tap.
+Rectangle {
+    id: dialog
+    objectName: "dialogPayment"
+    anchors.fill: parent
+    color: payment.barrierColor
+
+    PaymentDialogModel { id: payment }
+
+    MouseArea { anchors.fill: parent }
+
+    Rectangle {
+        id: card
+        objectName: "paymentCard"
+        readonly property real margin: Sizes.f(30)
+        readonly property real contentWidth: Math.max(title.implicitWidth, message.implicitWidth, points.implicitWidth)
+        anchors.centerIn: parent
+        width: Math.min(dialog.width - 2 * Sizes.w(20),
+                        Math.max(Sizes.f(350), contentWidth + 2 * margin))
+        height: content.height + 2 * margin
+        radius: 20
+        color: payment.cardColor
+
+        Column {
+            id: content
+            x: card.margin
+            y: card.margin
+            width: card.width - 2 * card.margin
+
+            Text {
+                id: title
+                objectName: "paymentTitle"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: payment.title
+                font: payment.titleFont
+                color: payment.textColor
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            Item { width: 1; height: Sizes.h(payment.showPoints ? 36 : 20) }
+            Item {
+                width: parent.width
+                height: Math.max(Sizes.h(70), messageBlock.height)
+                Column {
+                    id: messageBlock
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        id: message
+                        objectName: "paymentMessage"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: payment.message
+                        font: payment.messageFont
+                        color: payment.textColor
+                        wrapMode: Text.Wrap
+                    }
+                    Row {
+                        id: points
+                        objectName: "paymentPoints"
+                        visible: payment.showPoints
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        Text {
+                            objectName: "paymentPointsValue"
+                            anchors.baseline: word.baseline
+                            text: payment.points
+                            font: payment.pointsFont
+                            lineHeight: 1.1
+                            color: payment.accentColor
+                        }
+                        Text {
+                            id: word
+                            objectName: "paymentPointsWord"
+                            text: payment.pointsSeparator + payment.pointsWord
+                            font: payment.messageFont
+                            color: payment.textColor
+                        }
+                    }
+                }
+            }
+            Item { width: 1; height: Sizes.h(payment.showPoints ? 52 : 80) }
+            WidgetAppIcon {
+                objectName: "paymentDone"
+                visible: payment.paid
+                anchors.horizontalCenter: parent.horizontalCenter
+                asset: "assets/icons/promo_done.svg"
+                iconWidth: Sizes.f(50)
+                color: payment.successColor
+            }
+            Item {
+                visible: !payment.paid
+                width: parent.width
+                height: Sizes.h(50)
+                WidgetAppProgressIndicator { anchors.centerIn: parent }
+            }
+            Item { width: 1; height: Sizes.h(40) }
+        }
+    }
+}

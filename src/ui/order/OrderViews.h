@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/models/Order.h"
+#include "app/models/RoundingRule.h"
+
+#include <QString>
+
+namespace gs {
+
+// What the order panel shows beside the positions, decided from the order alone.
+
+// "Заказ" and the order's number.
+QString orderTitle(const Order& order);
+
+struct LoyaltyView {
+    bool visible = false;
+    QString promotionsLabel;
+    QString promotionsValue;
+    bool promotionsHighlighted = false;
+    bool bonusVisible = false;
+    QString bonusLabel;
+    qint64 bonusPoints = 0;
+    QString bonusPrefix; // "+ " from one point up
+    bool bonusHighlighted = false;
+};
+LoyaltyView loyaltyView(const Order& order);
+
+struct SummaryView {
+    QString cost;        // with " ₽"
+    double discount = 0; // the counters animate doubles; the exact values stay below
+    int discountDecimals = 0;
+    QString discountPrefix; // "—" before a positive discount
+    bool discountHighlighted = false;
+    QString points;
+    bool pointsHighlighted = false;
+    Decimal total; // rounded by the rule
+    int totalDecimals = 0;
+};
+SummaryView summaryView(const Order& order, RoundingRule rule);
+
+struct PaymentView {
+    bool paid = false;
+    bool showPoints = false;
+    QString title;
+    QString message;
+    QString points;     // "+150"
+    QString pointsWord; // lower case
+};
+PaymentView paymentView(const Order& order);
+
+} // namespace gs

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/order/CurrentOrder.h"
+#include "ui/order/OrderViews.h"
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QQmlEngine>
+
+namespace gs {
+
+// The payment dialog for the current context's order: asking to pay, then the thanks with the points
+// earned. Uses ServiceAppContext and ToolsEventBus.
+class PaymentDialogModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool paid READ paid NOTIFY changed)
+    Q_PROPERTY(bool showPoints READ showPoints NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(QString points READ points NOTIFY changed)
+    Q_PROPERTY(QString pointsWord READ pointsWord NOTIFY changed)
+    Q_PROPERTY(QString pointsSeparator MEMBER m_pointsSeparator CONSTANT)
+    Q_PROPERTY(QColor barrierColor READ barrierColor NOTIFY changed)
+    Q_PROPERTY(QColor cardColor READ cardColor NOTIFY changed)
+    Q_PROPERTY(QColor textColor READ textColor NOTIFY changed)
+    Q_PROPERTY(QColor accentColor READ accentColor NOTIFY changed)
+    Q_PROPERTY(QColor successColor READ successColor NOTIFY changed)
+    Q_PROPERTY(QFont titleFont READ titleFont NOTIFY changed)
+    Q_PROPERTY(QFont messageFont READ messageFont NOTIFY changed)
+    Q_PROPERTY(QFont pointsFont READ pointsFont NOTIFY changed)
+
+public:
+    explicit PaymentDialogModel(QObject* parent = nullptr);
+
+    bool paid() const { return m_view.paid; }
+    bool showPoints() const { return m_view.showPoints; }
+    QString title() const { return m_view.title; }
+    QString message() const { return m_view.message; }
+    QString points() const { return m_view.points; }
+    QString pointsWord() const { return m_view.pointsWord; }
+    QColor barrierColor() const;
+    QColor cardColor() const;
+    QColor textColor() const;
+    QColor accentColor() const;
+    QColor successColor() const;
+    QFont titleFont() const;
+    QFont messageFont() const;
+    // 24/20 of the message's size.
+    QFont pointsFont() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void rebuild();
+
+    const QString m_pointsSeparator = QStringLiteral(" ");
+    PaymentView m_view;
+    CurrentOrder m_current;
+};
+
+} // namespace gs

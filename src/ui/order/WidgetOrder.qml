@@ -1,0 +1,166 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import GuestScreen
+
+// The order panel of the current context: the title bar, the positions, the loyalty boxes and the
+// summary. The settings button shows while `settingsVisible`.
+Rectangle {
+    id: panel
+    objectName: "widgetOrder"
+    property bool settingsVisible: false
+    anchors.fill: parent
+    color: order.panelColor
+
+    OrderPanelModel { id: order }
+
+    // After every rebuild, and once the price column is known, the newest positions scroll into view.
+    property bool scrollPending: true
+    Connections {
+        target: order
+        function onModelReset() { panel.scrollPending = true }
+    }
+    Connections {
+        target: order.priceWidthController
+        function onCompleted() { panel.scrollPending = true }
+    }
+    Connections {
+        target: panel.Window.window
+        enabled: panel.scrollPending
+        function onFrameSwapped() {
+            panel.scrollPending = false
+            scrollToEnd.restart()
+        }
+    }
+
+    Rectangle {
+        id: titleBar
+        objectName: "orderTitleBar"
+        width: parent.width
+        height: Sizes.h(80)
+        color: order.titleBarColor
+
+        Row {
+            anchors.fill: parent
+            anchors.leftMargin: Sizes.w(20)
+            anchors.rightMargin: Sizes.w(20)
+            spacing: Sizes.w(12)
+
+            Text {
+                objectName: "orderTitle"
+                width: parent.width - (panel.settingsVisible ? settings.width + parent.spacing : 0)
+                anchors.verticalCenter: parent.verticalCenter
+                text: order.title
+                font: order.titleFont
+                color: order.titleTextColor
+                elide: Text.ElideRight
+            }
+            WidgetAppIcon {
+                id: settings
+                objectName: "orderSettings"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: panel.settingsVisible
+                asset: "assets/icons/settings.32.svg"
+                iconWidth: Sizes.w(32)
+                color: order.titleTextColor
+                onTapped: order.tapSettings()
+            }
+        }
+    }
+
+    Column {
+        id: body
+        anchors.top: titleBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: Sizes.w(20)
+        anchors.topMargin: Sizes.h(20)
+        anchors.bottomMargin: Sizes.h(20)
+        anchors.rightMargin: Sizes.w(15)
+        spacing: Sizes.h(20)
+
+        Flickable {
+            id: positions
+            objectName: "orderPositions"
+            width: parent.width
+            height: body.height - loyalty.height - summary.height
+                    - (loyalty.visible ? 2 : 1) * body.spacing
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: width
+            contentHeight: column.height
+
+            NumberAnimation {
+                id: scrollToEnd
+                target: positions
+                property: "contentY"
+                to: Math.max(0, positions.contentHeight - positions.height)
+                duration: 100
+                easing.type: Easing.InBounce
+            }
+
+            Column {
+                id: column
+                width: positions.width
+                Repeater {
+                    model: order
+                    WidgetOrderItem {
+                        width: column.width
+                        panel: order
+                    }
+                }
+            }
+        }
+
+        Row {
+            id: loyalty
+            objectName: "orderLoyalty"
+            visible: order.loyaltyVisible
+            width: parent.width
+            height: visible ? Sizes.h(90) : 0
+            spacing: Sizes.w(10)
+            readonly property real boxWidth: order.bonusVisible ? (width - spacing) / 2 : width
+
+            WidgetOrderLoyaltyBox {
+                objectName: "orderPromotionsBox"
+                width: loyalty.boxWidth
+                height: loyalty.height
+                panel: order
+                label: order.promotionsLabel
+                boxColor: order.promotionsBoxColor
+                textColor: order.promotionsTextColor
+                Text {
+                    objectName: "orderPromotionsValue"
+                    text: order.promotionsValue
+                    font: order.boxValueFont
+                    color: order.promotionsTextColor
+                }
+            }
+            WidgetOrderLoyaltyBox {
+                objectName: "orderBonusBox"
+                visible: order.bonusVisible
+                width: loyalty.boxWidth
+                height: loyalty.height
+                panel: order
+                label: order.bonusLabel
+                boxColor: order.bonusBoxColor
+                textColor: order.bonusTextColor
+                WidgetAnimatedCounter {
+                    objectName: "orderBonusValue"
+                    value: order.bonusPoints
+                    prefix: order.bonusPrefix
+                    separator: order.bonusSeparator
+                    duration: 2000
+                    font: order.boxValueFont
+                    color: order.bonusTextColor
+                }
+            }
+        }
+
+        WidgetOrderSummary {
+            id: summary
+            width: parent.width
+        }
+    }
+}

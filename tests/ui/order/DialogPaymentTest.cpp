@@ -1,0 +1,91 @@
+#include "OrderTestSupport.h"
+#include "branding/services/ServiceLumoraBuildConfig.h"
+#include "support/QuickItems.h"
+#include "support/TestServices.h"
+#include "ui/kit/TintedIconProvider.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
+
+namespace gs {
+namespace {
+
+class DialogPaymentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::await(service<ServiceLumoraBuildConfig>()->initFromFile()));
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // Qt 6.4 does not look there by itself
+        engine.addImageProvider(QString::fromLatin1(TintedIconProvider::kId), new TintedIconProvider());
+        engine.loadData(R"(
+            import QtQuick
+            import QtQuick.Window
+            import GuestScreen
+            Window {
+                width: 800; height: 600; visible: true
+                Item { anchors.fill: parent; DialogPayment {} }
+            })",
+                        QUrl(QStringLiteral("qrc:/order_test/PaymentScene.qml")));
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    QQuickItem* item(const char* name) const { return test::findItem(window, QString::fromLatin1(name)); }
+    QString text(const char* name) const { return item(name)->property("text").toString(); }
+    bool shown(const char* name) const { return item(name)->isVisible(); }
+
+    test::TestServices services{true};
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(DialogPaymentTest, AsksToPayThenThanksTheGuestAndShowsTheClientsPoints) {
+    const struct {
+        const char* order;
+        const char* title;
+        const char* message;
+        bool points;
+        bool done;
+    } cases[] = {
+        {R"({"status": "New", "loyalty": {"orderPointsEarned": 150}})", "ОПЛАТА ЗАКАЗА", "Пожалуйста, оплатите заказ",
+         false, false},
+        {R"({"status": "Closed", "loyalty": {"orderPointsEarned": 150}})", "ЗАКАЗ ОПЛАЧЕН", "Спасибо за заказ!", false,
+         true},
+        {R"({"status": "Closed", "client": {"name": "Анна"}, "loyalty": {"orderPointsEarned": 150}})", "ЗАКАЗ ОПЛАЧЕН",
+         "Анна, вам начислено", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        Json context = Json::parse(R"({"currentIikoScreen": "PaymentScreen"})");
+        context["order"] = Json::parse(c.order);
+        test::setContext(context);
+        EXPECT_EQ(text("paymentTitle"), QString::fromUtf8(c.title));
+        EXPECT_EQ(text("paymentMessage"), QString::fromUtf8(c.message));
+        EXPECT_EQ(shown("paymentPoints"), c.points);
+        EXPECT_EQ(shown("paymentDone"), c.done);
+        EXPECT_EQ(shown("progressIndicator"), !c.done);
+    }
+    EXPECT_EQ(text("paymentPointsValue"), "+150");
+    EXPECT_EQ(text("paymentPointsWord"), " баллов");
+
+    // The card stays inside the layer.
+    QQuickItem* card = item("paymentCard");
+    EXPECT_LE(card->width(), window->width());
+    EXPECT_LE(card->height(), window->height());
+}
+
+TEST_F(DialogPaymentTest, WithoutAContextItAsksToPay) {
+    EXPECT_EQ(text("paymentTitle"), "ОПЛАТА ЗАКАЗА");
+    EXPECT_TRUE(shown("progressIndicator"));
+    EXPECT_FALSE(shown("paymentDone"));
+}
+
+} // namespace
+} // namespace gs
