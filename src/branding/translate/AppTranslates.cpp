@@ -92,6 +92,18 @@ QString AppTranslates::toString(Value value) {
 
 QString AppTranslates::toUpperCaseIfDefault(Value value) { return gs::toUpperCaseIfDefault(toString(value)); }
 
+QString AppTranslates::withValues(Value value, std::initializer_list<QString> inserted) {
+    QString text = toString(value);
+    qsizetype from = 0;
+    for (const QString& next : inserted) {
+        const qsizetype at = text.indexOf(QLatin1String("%s"), from);
+        if (at < 0) break;
+        text.replace(at, 2, next);
+        from = at + next.size();
+    }
+    return text;
+}
+
 QString AppTranslates::plural(qint64 count, const QString& few, const QString& many, const QString& one,
                               const QString& /*other: fractions only, never a whole count*/, const QString& two,
                               const QString& zero) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <vector>
 
 namespace gs {
@@ -67,6 +68,9 @@ public:
     static QString toString(Value value);
     // toString(), upper-cased when the current design config asks for it.
     static QString toUpperCaseIfDefault(Value value);
+    // toString() with its "%s" placeholders filled in order; placeholders without a value stay, and
+    // an inserted value is never searched for placeholders itself.
+    static QString withValues(Value value, std::initializer_list<QString> inserted);
 
     // The form for a whole count: 0, 1 and 2 take their own forms, every other count the Russian
     // plural category (one, few or many) of its absolute value.

@@ -40,9 +40,7 @@ QCoro::Task<void> DialogConnect::showStatus() {
     const QString terminal = payload ? payload->payload.terminal_info.terminal.id : QString();
     const QString restaurant = payload ? payload->payload.terminal_info.restaurant.name : QString();
     WidgetAlert::Options options;
-    options.message =
-        replaceFirst(replaceFirst(AppTranslates::toString(AppTranslates::connectSuccessMessage), terminal), restaurant)
-            .trimmed();
+    options.message = AppTranslates::withValues(AppTranslates::connectSuccessMessage, {terminal, restaurant}).trimmed();
     co_await WidgetAlert::create(AppTranslates::toString(AppTranslates::connectSuccessTitle), options)->show();
 }
 
@@ -115,9 +113,9 @@ QCoro::Task<void> DialogConnect::handleCode(QString code) {
 QCoro::Task<void> DialogConnect::onResponsePayload(RootPayload payload) {
     QPointer<DialogConnect> self(this);
     WidgetAlert::Options options;
-    options.message = replaceFirst(AppTranslates::toString(AppTranslates::connectConfirmMessage),
-                                   payload.payload.terminal_info.restaurant.name)
-                          .trimmed();
+    options.message =
+        AppTranslates::withValues(AppTranslates::connectConfirmMessage, {payload.payload.terminal_info.restaurant.name})
+            .trimmed();
     options.buttonText = AppTranslates::toString(AppTranslates::connectConfirmAccept);
     options.onButtonTapResult = kConfirmed;
     options.secondaryButtonText = AppTranslates::toString(AppTranslates::buttonCancel);

@@ -18,7 +18,8 @@ const QString kCurrency = QStringLiteral(" \u20BD");
 
 QString productName(const QString& name) {
     static const QRegularExpression bracketed(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*"));
-    return toUpperCaseIfDefault(QString(name).remove(bracketed).trimmed());
+    // One blank stands where a bracketed part was, so the words on both sides stay apart.
+    return toUpperCaseIfDefault(QString(name).replace(bracketed, QStringLiteral(" ")).trimmed());
 }
 
 QString quantityText(const Decimal& quantity) {

@@ -56,9 +56,8 @@ PaymentView paymentView(const Order& order) {
     if (!view.paid) {
         view.message = AppTranslates::toString(AppTranslates::dialogPaymentMessage);
     } else if (order.client && !order.client->name.isEmpty()) {
-        QString message = AppTranslates::toString(AppTranslates::dialogPaymentSuccessMessageClientName);
-        const qsizetype at = message.indexOf(QStringLiteral("%s"));
-        view.message = at < 0 ? message : message.replace(at, 2, order.client->name);
+        view.message =
+            AppTranslates::withValues(AppTranslates::dialogPaymentSuccessMessageClientName, {order.client->name});
     } else {
         view.message = AppTranslates::toString(AppTranslates::dialogPaymentSuccessMessageAnonym);
     }

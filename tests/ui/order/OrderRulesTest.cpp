@@ -20,8 +20,8 @@ TEST(OrderRules, NamesLoseTheirBracketsAndFollowTheCapsSwitch) {
     } cases[] = {
         {"Пицца Маргарита [30 см]", "ПИЦЦА МАРГАРИТА", "Пицца Маргарита"},
         {"  Капучино [L] [овсяное]  ", "КАПУЧИНО", "Капучино"},
-        // The blanks around a bracketed part go with it, so the words on both sides meet.
-        {"Чай [пакет] зелёный", "ЧАЙЗЕЛЁНЫЙ", "Чайзелёный"},
+        // A bracketed part in mid-name leaves one blank between the words on both sides.
+        {"Чай [пакет] зелёный", "ЧАЙ ЗЕЛЁНЫЙ", "Чай зелёный"},
         {"[только скобки]", "", ""},
         {"Суп ]без[ пары", "СУП ]БЕЗ[ ПАРЫ", "Суп ]без[ пары"},
         {"", "", ""},

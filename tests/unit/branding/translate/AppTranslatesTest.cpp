@@ -108,6 +108,25 @@ TEST_F(AppTranslatesTest, LooksUpTheTextsModelThenTheBuiltInText) {
     EXPECT_THROW(AppTranslates::toString(AppTranslates::orderTitle), JsonError);
 }
 
+TEST_F(AppTranslatesTest, FillsThePlaceholdersInOrderAndNeverInsideAValue) {
+    const struct {
+        const char* text;
+        std::initializer_list<QString> values;
+        const char* expected;
+    } cases[] = {
+        {"%s, вам начислено", {"Анна"}, "Анна, вам начислено"},
+        {"Терминал №%s в ресторане %s", {"T-1", "Ромашка"}, "Терминал №T-1 в ресторане Ромашка"},
+        {"Терминал №%s в ресторане %s", {"%s"}, "Терминал №%s в ресторане %s"},
+        {"Терминал №%s в ресторане %s", {"%s", "Ромашка"}, "Терминал №%s в ресторане Ромашка"},
+        {"Без подстановки", {"Анна"}, "Без подстановки"},
+    };
+    for (const auto& c : cases) {
+        useTexts((R"({"orderTitle": ")" + std::string(c.text) + R"("})").c_str());
+        EXPECT_EQ(AppTranslates::withValues(AppTranslates::orderTitle, c.values), QString::fromUtf8(c.expected))
+            << c.text;
+    }
+}
+
 TEST_F(AppTranslatesTest, NeedsABuildConfig) {
     EXPECT_THROW(AppTranslates::toString(AppTranslates::orderTitle), UninitializedValueError);
 }
