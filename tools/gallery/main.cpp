@@ -1,29 +1,26 @@
 // Renders what the program shows offscreen to PNG files, so anyone can see it without a monitor:
-// the designed widgets and the first dialogs, in every design type and colour theme.
+// the designed widgets, the dialogs and the home screen's views, in every design type and colour theme.
+#include "HomeScenes.h"
+#include "KitScenes.h"
 #include "app/App.h"
+#include "app/services/ServiceAppContext.h"
 #include "branding/services/ServiceLumoraDesign.h"
 #include "config/ConfigProduct.h"
-#include "support/QuickItems.h"
-#include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/ui/ToolsNavigator.h"
 #include "terminal-sim/fakes/FakeAuthServer.h"
 #include "terminal-sim/fakes/FakeBackendRouter.h"
 #include "terminal-sim/fakes/FakePayloadsServer.h"
+#include "terminal-sim/fakes/FakePictureServer.h"
 #include "terminal-sim/fakes/FakeTerminalsServer.h"
-#include "ui/dialogs/DialogConnect.h"
-#include "ui/dialogs/WidgetAlert.h"
 #include "ui/shell/RootWindow.h"
 
 #include <QCoroTask>
 #include <QCoroTimer>
 #include <QDir>
 #include <QGuiApplication>
-#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
-
-#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
@@ -32,65 +29,12 @@ namespace {
 using namespace std::chrono_literals;
 const QString kPassword = QStringLiteral("gallery");
 
-class Gallery {
-public:
-    Gallery(QString outDir, gs::RootWindow& root) : m_outDir(std::move(outDir)), m_root(root) {}
-
-    QCoro::Task<bool> shoot(const QString& name, std::chrono::milliseconds settle = 450ms) {
-        co_await QCoro::sleepFor(settle); // transitions and animations come to rest
-        const QString file = QDir(m_outDir).filePath(name + QStringLiteral(".png"));
-        if (!m_root.window()->grabWindow().save(file)) co_return false;
-        std::printf("%s\n", qPrintable(file));
-        co_return true;
-    }
-
-    QQuickItem* find(const char* name) const { return gs::test::findItem(m_root.window(), name); }
-
-private:
-    QString m_outDir;
-    gs::RootWindow& m_root;
-};
-
-QCoro::Task<bool> renderDesign(Gallery& gallery, const QString& prefix) {
-    auto navigator = gs::service<gs::ToolsNavigator>();
-    navigator->open(
-        gs::FadeRoute(QStringLiteral("Gallery"), QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/GallerySheet.qml"))));
-    bool ok = co_await gallery.shoot(prefix + QStringLiteral("kit"));
-    navigator->clearBackStack();
-
-    gs::startDetached(gs::WidgetAlert::errorRetry(QStringLiteral("gallery"), [] {})->show(false));
-    ok = co_await gallery.shoot(prefix + QStringLiteral("alert_error_countdown")) && ok;
-    navigator->clearBackStack();
-
-    gs::WidgetAlert::Options options;
-    options.message = QStringLiteral("Вы хотите отвязать терминал в\u00A0ресторане Ромашка?");
-    options.buttonText = QStringLiteral("Отвязать");
-    options.secondaryButtonText = QStringLiteral("Отмена");
-    gs::startDetached(gs::WidgetAlert::create(QStringLiteral("Отключение"), options)->show());
-    ok = co_await gallery.shoot(prefix + QStringLiteral("alert_secondary")) && ok;
-    navigator->clearBackStack();
-
-    gs::startDetached(gs::DialogConnect::show(false));
-    ok = co_await gallery.shoot(prefix + QStringLiteral("connect_empty")) && ok;
-    auto* view = gallery.find("dialogConnect");
-    auto* state = view ? view->property("connectState").value<gs::DialogConnect*>() : nullptr;
-    if (!state) co_return false;
-    state->setCode(QStringLiteral("0000"));
-    ok = co_await gallery.shoot(prefix + QStringLiteral("connect_code")) && ok;
-    co_await state->handleCode(QStringLiteral("0000"));
-    ok = co_await gallery.shoot(prefix + QStringLiteral("connect_404")) && ok;
-    state->setCode(QStringLiteral("4242"));
-    gs::startDetached(state->handleCode(QStringLiteral("4242")));
-    ok = co_await gallery.shoot(prefix + QStringLiteral("connect_confirmation"), 900ms) && ok;
-    navigator->clearBackStack();
-    co_return ok;
-}
-
 QCoro::Task<int> render(const QString& outDir) {
     gs::sim::FakeAuthServer auth(QStringLiteral("master"), QStringLiteral("guest-screen-app"), kPassword);
     gs::sim::FakePayloadsServer payloads(&auth);
     gs::sim::FakeTerminalsServer terminals(&auth);
     gs::sim::FakeBackendRouter backend(0, auth, payloads, terminals);
+    gs::sim::FakePictureServer pictures(QStringLiteral(GS_GALLERY_PICTURES));
     payloads.addPayload(
         QStringLiteral("4242"),
         gs::sim::Json{{"seconds_left", 120},
@@ -112,7 +56,7 @@ QCoro::Task<int> render(const QString& outDir) {
     gs::RootWindow root;
     if (!root.load({}, false)) co_return 1;
     root.window()->resize(1280, 800);
-    Gallery gallery(outDir, root);
+    gs::gallery::Gallery gallery(outDir, root);
     // An unpaired display asks for a code first; the pictures start from the bare home screen.
     while (gs::service<gs::ToolsNavigator>()->topName() != QStringLiteral("connect")) co_await QCoro::sleepFor(50ms);
     gs::service<gs::ToolsNavigator>()->clearBackStack();
@@ -120,9 +64,12 @@ QCoro::Task<int> render(const QString& outDir) {
     auto design = gs::service<gs::ServiceLumoraDesign>();
     for (const QString& preset : {QStringLiteral("basic"), QStringLiteral("classic"), QStringLiteral("modern")}) {
         for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            gs::service<gs::ServiceAppContext>()->clear(); // the design change redraws the screen without one
             design->setDesignConfigType(preset);
             design->setDesignConfigColor(theme);
-            ok = co_await renderDesign(gallery, preset + QLatin1Char('_') + theme + QLatin1Char('_')) && ok;
+            const QString prefix = preset + QLatin1Char('_') + theme + QLatin1Char('_');
+            ok = co_await gs::gallery::shootKitAndDialogs(gallery, prefix) && ok;
+            ok = co_await gs::gallery::shootHome(gallery, prefix, pictures) && ok;
         }
     }
     co_return ok ? 0 : 1;

@@ -1,0 +1,120 @@
+// The home screen's views: before any context, the idle slideshow, the guest panels, orders of a few
+// and of many positions, and the payment dialog in its three states.
+#include "HomeScenes.h"
+
+#include "app/models/AppContext.h"
+#include "app/services/ServiceAppContext.h"
+#include "support/di/ServiceRegistry.h"
+
+#include <string>
+
+namespace gs::gallery {
+
+namespace {
+
+Json modifier(const char* name, double quantity, double cost) {
+    return Json{{"name", name}, {"quantity", quantity}, {"price", cost}, {"cost", cost}};
+}
+
+Json product(const char* name, double quantity, double cost, Json modifiers = Json::array()) {
+    return Json{{"name", name}, {"quantity", quantity}, {"price", cost}, {"cost", cost}, {"modifiers", modifiers}};
+}
+
+Json position(Json primary, Json modifiers = Json::array(), Json secondary = nullptr) {
+    Json item{{"itemType", 1}, {"primary", std::move(primary)}, {"modifiers", std::move(modifiers)}};
+    if (!secondary.is_null()) item["secondary"] = std::move(secondary);
+    return item;
+}
+
+Json fewPositions() {
+    return Json::array({
+        position(product("Капучино [300 мл]", 2, 420),
+                 Json::array({modifier("Овсяное молоко", 2, 120), modifier("Корица", 1, 0)})),
+        position(product("Бизнес-ланч", 1, 590), Json::array(),
+                 product("Суп дня", 1, 0, Json::array({modifier("Сметана", 1, 40)}))),
+        position(product("Чизкейк Нью-Йорк", 1, 350)),
+        position(product("Морс клюквенный", 0.5, 95)),
+    });
+}
+
+Json manyPositions(int count) {
+    static const char* names[] = {"Пицца Маргарита [30 см]", "Салат Цезарь с курицей", "Лимонад домашний",
+                                  "Паста карбонара",         "Том ям с креветками",    "Эклер ванильный"};
+    Json items = Json::array();
+    for (int i = 0; i < count; ++i)
+        items.push_back(position(product(names[i % 6], 1 + i % 3, 180 + 37 * i),
+                                 i % 4 == 0 ? Json::array({modifier("Сырный бортик", 1, 90)}) : Json::array()));
+    return items;
+}
+
+Json loyalty(bool forClient) {
+    return Json{{"loyaltyEnabled", true},
+                {"bonusEarnEnabled", true},
+                {"promotionsApplied", 2},
+                {"orderPointsEarned", forClient ? 150 : 87},
+                {"orderPointsSpent", forClient ? 120.5 : 0},
+                {"clientPointsTotal", 1500},
+                {"clientGreetingMessage", "Рады видеть вас снова!"},
+                {"anonymousGreetingText", "Добро пожаловать!"},
+                {"anonymousLoyaltyText",
+                 "Копите баллы: 1 балл за каждые 10 ₽ и 5% с каждого заказа"},
+                {"anonymousQrData", "https://loyalty.example/join?terminal=42"}};
+}
+
+Json client(const QString& imageUrl) {
+    Json json{{"name", "Анна"}, {"surname", "Смирнова"}, {"phoneNumber", "+79990001122"}, {"cardNumber", "7788"}};
+    if (!imageUrl.isEmpty()) json["imageUrl"] = imageUrl.toStdString();
+    return json;
+}
+
+Json order(Json items, Json loyaltyJson, Json clientJson = nullptr, const char* status = "New") {
+    Json json{{"id", "b1a2c3d4-0000-4000-8000-000000000001"},
+              {"number", "1042"},
+              {"orderItems", std::move(items)},
+              {"loyalty", std::move(loyaltyJson)},
+              {"discountAmount", "150.00"},
+              {"status", status}};
+    if (!clientJson.is_null()) json["client"] = std::move(clientJson);
+    return json;
+}
+
+Json context(Json orderJson, bool opened = true, const char* screen = "OrderEditScreen", Json images = Json::array()) {
+    return Json{{"terminalId", "6f1c2a34-9b7e-4d21-8f0a-2c5d7e9b1a40"},
+                {"roundingRule", "Down"},
+                {"currentIikoScreen", screen},
+                {"orderOpened", opened},
+                {"greetingPromoImages", std::move(images)},
+                {"order", std::move(orderJson)}};
+}
+
+} // namespace
+
+QCoro::Task<bool> shootHome(Gallery& gallery, const QString& prefix, const sim::FakePictureServer& pictures) {
+    const Json greetings = Json::array({pictures.url(QStringLiteral("greeting_morning.jpg")).toStdString(),
+                                        pictures.url(QStringLiteral("greeting_garden.jpg")).toStdString()});
+    const QString photo = pictures.url(QStringLiteral("client_photo.png"));
+    const struct {
+        const char* name;
+        Json context;
+    } scenes[] = {
+        {"home_idle", context(order(Json::array(), loyalty(false)), false, "OrderEditScreen", greetings)},
+        {"home_anonymous", context(order(fewPositions(), loyalty(false)))},
+        {"home_client_picture", context(order(fewPositions(), loyalty(true), client(photo)))},
+        {"home_client_no_picture", context(order(fewPositions(), loyalty(true), client({})))},
+        {"home_order_40", context(order(manyPositions(40), loyalty(true), client(photo)))},
+        {"payment_unpaid", context(order(fewPositions(), loyalty(true), client(photo)), true, "OrderPayScreen")},
+        {"payment_paid_anonymous", context(order(fewPositions(), loyalty(false), nullptr, "Closed"))},
+        {"payment_paid_client", context(order(fewPositions(), loyalty(true), client(photo), "Closed"))},
+    };
+
+    bool ok = co_await gallery.shoot(prefix + QStringLiteral("home_no_context"));
+    for (const auto& scene : scenes) {
+        service<ServiceAppContext>()->setContext(AppContext::fromJson(scene.context));
+        // Pictures arrive over loopback and the counters run for two seconds.
+        ok = co_await gallery.shoot(prefix + QString::fromLatin1(scene.name), 2500ms) && ok;
+    }
+    service<ServiceAppContext>()->clear();
+    co_return ok;
+}
+
+} // namespace gs::gallery
