@@ -38,6 +38,14 @@ protected:
         queue = terminals->terminalId() + QStringLiteral("-guest-screen-app");
     }
 
+    // The link up on a broker of the test's own, which the test may stop and start.
+    void linkUpOn(test::TestBroker& broker) {
+        broker.start();
+        SetUpWith(broker.settings());
+        sim::AmqpPublisher(settings).createQueue(queue);
+        ASSERT_FALSE(connect());
+    }
+
     void TearDown() override {
         service<ServiceReconnectManager>()->onDispose();
         test::await(rabbit->onDispose());
@@ -153,10 +161,7 @@ TEST_F(LiveLinkBrokerTest, ALateChannelOfAReplacedClientIsClosedAndItsErrorsIgno
 TEST_F(LiveLinkBrokerTest, ABrokerRestartEndsInAFullReconnectAndTheNextContextArrives) {
     QTemporaryDir folder;
     test::TestBroker broker(folder.path());
-    broker.start();
-    SetUpWith(broker.settings());
-    sim::AmqpPublisher(settings).createQueue(queue);
-    ASSERT_FALSE(connect());
+    ASSERT_NO_FATAL_FAILURE(linkUpOn(broker));
 
     broker.stop();
     ASSERT_TRUE(runVirtualTimeUntil([&] { return !rabbit->isConnected(); }));
@@ -175,10 +180,7 @@ TEST_F(LiveLinkBrokerTest, ABrokerRestartEndsInAFullReconnectAndTheNextContextAr
 TEST_F(LiveLinkBrokerTest, ALossWhileAFullReconnectSubscribesIsRepairedByAnotherRun) {
     QTemporaryDir folder;
     test::TestBroker broker(folder.path());
-    broker.start();
-    SetUpWith(broker.settings());
-    sim::AmqpPublisher(settings).createQueue(queue);
-    ASSERT_FALSE(connect());
+    ASSERT_NO_FATAL_FAILURE(linkUpOn(broker));
 
     // Registration recreates the queue, as the terminals service does; the first one of the
     // rebuild also holds back the subscription answer that follows it.
