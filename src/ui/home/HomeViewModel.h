@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QQmlEngine>
 
 #include <memory>
 
@@ -12,6 +13,7 @@ class EventBusSubscriber;
 // so one `changed` on every context, design or display-scale change refreshes every binding.
 class HomeViewModel : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     explicit HomeViewModel(QObject* parent = nullptr);

@@ -87,18 +87,12 @@ WidgetAppScaffold {
         }
     }
 
-    Loader {
-        objectName: "homeIdleLoader"
+    WidgetIdle {
+        objectName: "homeIdle"
         anchors.fill: parent
+        visible: homeState.idle
         active: homeState.idle
-        sourceComponent: idleView
-    }
-    Component {
-        id: idleView
-        WidgetIdle {
-            objectName: "homeIdle"
-            onImageDropped: homeState.rebuild()
-        }
+        onImageDropped: homeState.rebuild()
     }
 
     TapHandler {

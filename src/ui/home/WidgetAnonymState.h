@@ -10,7 +10,7 @@ namespace gs {
 
 // The anonymous guest's panel: the greeting, the loyalty text with its numbers in the accent colour
 // (as rich text) and the loyalty QR code. Uses ServiceAppContext.
-class WidgetAnonymState : public HomeViewModel {
+class WidgetAnonymState : public gs::HomeViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)

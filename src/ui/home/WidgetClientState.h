@@ -9,7 +9,7 @@
 namespace gs {
 
 // The known client's panel: greeting and name, the points and the bottom text. Uses ServiceAppContext.
-class WidgetClientState : public HomeViewModel {
+class WidgetClientState : public gs::HomeViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)

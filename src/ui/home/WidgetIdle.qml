@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import GuestScreen
 
@@ -5,6 +6,7 @@ import GuestScreen
 Rectangle {
     id: idle
     color: "black"
+    property alias active: idleState.active
     signal imageDropped()
 
     WidgetIdleState {

@@ -10,9 +10,26 @@
 
 namespace gs {
 
-WidgetIdleState::WidgetIdleState(QObject* parent) : HomeViewModel(parent) { restartAutoScroll(); }
+WidgetIdleState::WidgetIdleState(QObject* parent) : HomeViewModel(parent) {}
 
-QStringList WidgetIdleState::images() const { return service<ServiceAppContext>()->getGreetingPromoImages(); }
+void WidgetIdleState::setActive(bool active) {
+    if (active == m_active) return;
+    m_active = active;
+    // Each showing starts on the first page with a full period ahead.
+    m_pagePosition = 0;
+    m_visiblePage = 0;
+    m_currentIndex = 0;
+    if (m_active)
+        restartAutoScroll();
+    else
+        m_autoScrollTimer.cancel();
+    Q_EMIT changed();
+    Q_EMIT currentIndexChanged();
+}
+
+QStringList WidgetIdleState::images() const {
+    return m_active ? service<ServiceAppContext>()->getGreetingPromoImages() : QStringList();
+}
 
 void WidgetIdleState::setPagePosition(double position) {
     if (!std::isfinite(position) || position == m_pagePosition) return;

@@ -12,9 +12,11 @@ namespace gs {
 // The idle slideshow: an endless pager over the usable greeting images that moves on by itself every
 // 6 seconds, and drops an image for good once it fails to load. The pager reports its position in
 // pages; the state asks it to jump or to move on. Uses ServiceAppContext and Scheduler.
-class WidgetIdleState : public HomeViewModel {
+class WidgetIdleState : public gs::HomeViewModel {
     Q_OBJECT
     QML_ELEMENT
+    // Off while the slideshow is not on screen: no images, no loading, no timer.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY changed)
     Q_PROPERTY(QStringList images READ images NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
     // Pages of the pager: as good as endless while there is an image.
@@ -28,6 +30,8 @@ public:
 
     explicit WidgetIdleState(QObject* parent = nullptr);
 
+    bool active() const { return m_active; }
+    void setActive(bool active);
     QStringList images() const;
     int count() const { return static_cast<int>(images().size()); }
     int pageCount() const { return count() > 0 ? kPageCount : 0; }
@@ -53,6 +57,7 @@ private:
     void restartAutoScroll();
     void autoScroll();
 
+    bool m_active = false;
     double m_pagePosition = 0;
     int m_visiblePage = 0;
     int m_currentIndex = 0;

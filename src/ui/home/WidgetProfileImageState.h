@@ -10,7 +10,7 @@ namespace gs {
 
 // The client's round picture and the placeholder that stands in while it is missing or broken.
 // Uses ServiceAppContext and ServiceLumoraBuildConfig.
-class WidgetProfileImageState : public HomeViewModel {
+class WidgetProfileImageState : public gs::HomeViewModel {
     Q_OBJECT
     QML_ELEMENT
     // Empty when the client has no picture.

@@ -111,7 +111,7 @@ TEST_F(ScreenHomeTest, AFailedImageLeavesTheSlideshowAndTheLastOneLeavesTheScree
     // The failed image stays out of later contexts; when nothing usable is left the panels return.
     setContext(greeting({"missing", "gone"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown("homePanels"); }));
-    EXPECT_FALSE(item("homeIdle"));
+    EXPECT_FALSE(shown("homeIdle"));
 }
 
 TEST_F(ScreenHomeTest, TheSlideshowWinsOverThePaymentScreenWhileNoOrderIsOpen) {
