@@ -10,17 +10,26 @@
 namespace gs {
 
 namespace {
+// Texts are translated only for a client: the translations need the build config, which a bare screen
+// may not have yet.
 home::ClientView currentView() {
-    return home::clientView(service<ServiceAppContext>()->context().get(), currentDesignConfig().isDefaultUpperCase(),
+    const auto context = service<ServiceAppContext>()->context();
+    if (!home::showsClient(context.get())) return {};
+    return home::clientView(context.get(), currentDesignConfig().isDefaultUpperCase(),
                             AppTranslates::toString(AppTranslates::recommendationsTitle));
+}
+
+QString translatedForAClient(AppTranslates::Value value) {
+    return home::showsClient(service<ServiceAppContext>()->context().get()) ? AppTranslates::toString(value)
+                                                                            : QString();
 }
 } // namespace
 
 bool WidgetClientState::shown() const { return currentView().visible; }
-QString WidgetClientState::greetingLabel() const { return AppTranslates::toString(AppTranslates::profileGreeting); }
+QString WidgetClientState::greetingLabel() const { return translatedForAClient(AppTranslates::profileGreeting); }
 QString WidgetClientState::name() const { return currentView().name; }
 bool WidgetClientState::showPoints() const { return currentView().showPoints; }
-QString WidgetClientState::pointsLabel() const { return AppTranslates::toString(AppTranslates::pluralBonusZero); }
+QString WidgetClientState::pointsLabel() const { return translatedForAClient(AppTranslates::pluralBonusZero); }
 QString WidgetClientState::pointsText() const { return currentView().pointsText; }
 QString WidgetClientState::bottomText() const { return currentView().bottomText; }
 bool WidgetClientState::tall() const { return currentView().tall; }

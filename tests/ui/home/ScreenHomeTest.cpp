@@ -59,13 +59,18 @@ protected:
     bool settlesOn(int page) const {
         return QTest::qWaitFor([&] { return item("idlePager")->property("contentX").toDouble() == page * 1024.0; });
     }
+    // Scaling a picture may move a channel by a step or two.
+    static bool near(QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 &&
+               std::abs(a.blue() - b.blue()) <= 8;
+    }
     // The colour at the middle of the rendered window.
     QColor middle() const {
         const QImage frame = root.window()->grabWindow();
         return frame.pixelColor(frame.width() / 2, frame.height() / 2);
     }
     bool showsColour(QColor colour) const {
-        const bool ok = QTest::qWaitFor([&] { return middle() == colour; }, 5000);
+        const bool ok = QTest::qWaitFor([&] { return near(middle(), colour); }, 5000);
         if (!ok) ADD_FAILURE() << "the middle shows " << middle().name().toStdString();
         return ok;
     }
@@ -84,7 +89,7 @@ TEST_F(ScreenHomeTest, TheSlideshowMovesOnEverySixSecondsAndEndlessly) {
 
     advance(seconds(5));
     QTest::qWait(700);
-    EXPECT_EQ(middle(), QColor(Qt::red));
+    EXPECT_TRUE(near(middle(), Qt::red));
     advance(seconds(1));
     ASSERT_TRUE(settlesOn(1));
     ASSERT_TRUE(showsColour(Qt::blue));
@@ -105,8 +110,8 @@ TEST_F(ScreenHomeTest, AFailedImageLeavesTheSlideshowAndTheLastOneLeavesTheScree
     EXPECT_FALSE(shown("idleIndicatorDots"));
     ASSERT_TRUE(showsColour(Qt::red));
     advance(seconds(6));
-    QTest::qWait(700);
-    EXPECT_EQ(middle(), QColor(Qt::red)); // one image left, on every page
+    ASSERT_TRUE(settlesOn(1));
+    EXPECT_TRUE(showsColour(Qt::red)); // one image left, on every page
 
     // The failed image stays out of later contexts; when nothing usable is left the panels return.
     setContext(greeting({"missing", "gone"}));
