@@ -47,6 +47,14 @@ fi
 cat "$sim_log"
 echo "run: the terminal simulator goes on writing to $sim_log"
 
+# On a desktop the guest screen opens as a normal window; without a display it runs offscreen.
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    export GUEST_SCREEN_WINDOW=${GUEST_SCREEN_WINDOW:-1280x800}
+else
+    echo "run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the guest screen runs offscreen"
+    export QT_QPA_PLATFORM=offscreen
+fi
+
 [ $# -gt 0 ] || set -- "$payload"
 mkdir -p "$build/demo-home"
 home=$(cd "$build/demo-home" && pwd)

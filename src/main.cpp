@@ -17,7 +17,9 @@ namespace {
 QCoro::Task<void> run(std::shared_ptr<gs::ConfigProduct> product, QStringList arguments, gs::RootWindow& root) {
     try {
         co_await gs::App::start(product, std::move(arguments), [&root, product] {
-            if (!root.load(product->settings().screen, true)) QCoreApplication::exit(1);
+            const auto& settings = product->settings();
+            if (!root.load(settings.screen, !settings.windowSize.isValid(), settings.windowSize))
+                QCoreApplication::exit(1);
         });
     } catch (...) {
         // Start-up failed before a window existed: say why and end rather than sit invisible.

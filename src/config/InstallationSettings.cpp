@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -14,7 +15,7 @@ namespace gs {
 
 namespace {
 
-enum class Form { Text, Url, OptionalUrl, Flag, Pin };
+enum class Form { Text, Url, OptionalUrl, Flag, Pin, Window };
 
 struct Key {
     const char* name;
@@ -41,6 +42,7 @@ const std::vector<Key>& keys() {
         {"home", Form::Text, [](S& s, const QString& v) { s.home = v; }},
         {"log_to_stderr", Form::Flag, [](S& s, const QString& v) { s.logToStderr = *flagFromText(v); }},
         {"screen", Form::Text, [](S& s, const QString& v) { s.screen = v; }},
+        {"window", Form::Window, [](S& s, const QString& v) { s.windowSize = *S::windowSizeFromText(v); }},
     };
     return table;
 }
@@ -69,6 +71,10 @@ QString problemWith(Form form, const QString& value) {
         };
         return digits(value) ? QString() : QStringLiteral("expected digits only");
     }
+    case Form::Window:
+        return InstallationSettings::windowSizeFromText(value).has_value()
+                   ? QString()
+                   : QStringLiteral("expected fullscreen or WIDTHxHEIGHT, for example 1280x800");
     }
     return {};
 }
@@ -83,6 +89,15 @@ void applyChecked(InstallationSettings& s, const Key& key, const QString& value,
 }
 
 } // namespace
+
+std::optional<QSize> InstallationSettings::windowSizeFromText(const QString& text) {
+    if (text.compare(QLatin1String("fullscreen"), Qt::CaseInsensitive) == 0) return QSize();
+    // Up to five digits a side: bigger than any screen, and far from integer overflow.
+    static const QRegularExpression form(QStringLiteral("^([1-9][0-9]{0,4})[xX]([1-9][0-9]{0,4})$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+}
 
 QString InstallationSettings::findFile(const QString& executableDir) {
     const QString beside = QDir(executableDir).filePath(QString::fromLatin1(kFileName));

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 namespace gs {
@@ -30,12 +32,16 @@ struct InstallationSettings {
     QString settingsPin = QStringLiteral("6058");
     QString home; // empty: the user's own folders
     bool logToStderr = true;
-    QString screen; // index or name; empty: the primary screen
+    QString screen;   // index or name; empty: the primary screen
+    QSize windowSize; // "window": invalid (the default, "fullscreen") for full screen, else a normal window
 
     static constexpr const char* kFileName = "guest-screen.ini";
 
     // The settings file beside the executable, else in the user's config folder; empty when neither exists.
     static QString findFile(const QString& executableDir);
+
+    // "fullscreen" gives an invalid size, "WIDTHxHEIGHT" that size; none for anything else.
+    static std::optional<QSize> windowSizeFromText(const QString& text);
 
     // Throws SettingsError naming the file or variable and the key.
     static InstallationSettings load(const QString& iniPath, const QProcessEnvironment& env);

@@ -20,6 +20,7 @@ void ServiceDisplayScale::init(QSizeF logicalSize, double devicePixelRatio, bool
         logE(QStringLiteral("Error init context is Null or not mounted"));
         return;
     }
+    m_windowSize = logicalSize;
     const double w = logicalSize.width() * devicePixelRatio;
     const double h = logicalSize.height() * devicePixelRatio;
     logI(QStringLiteral("Display size h[%1] w[%2]").arg(shortestDoubleText(h), shortestDoubleText(w)));

@@ -30,6 +30,8 @@ public:
     double heightFactor() const { return m_heightFactor; }
     double fontFactor() const { return m_fontFactor; }
     QSizeF defaultSize() const { return m_defaultSize; }
+    // The window's logical size at the last init; empty before it.
+    QSizeF windowSize() const { return m_windowSize; }
 
     int addListener(Listener listener);
     void removeListener(int id);
@@ -41,6 +43,7 @@ private:
     static QSizeF chooseDefaultSize(double width, double height);
 
     QSizeF m_defaultSize{1024, 768};
+    QSizeF m_windowSize;
     double m_widthFactor = 1;
     double m_heightFactor = 1;
     double m_fontFactor = 1;

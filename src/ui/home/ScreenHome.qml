@@ -1,12 +1,14 @@
 import QtQuick
 import GuestScreen
 
-// The home screen; it grows with the order, promotion and idle views.
-Rectangle {
+// The only screen the guest sees: the idle slideshow, or the guest's panel beside the order with the
+// payment dialog over both. A double tap anywhere shows the settings controls for a while.
+WidgetAppScaffold {
     id: home
-    color: "#1E1E1E"
+    objectName: "HomeScreen_ScaffoldKey"
+    backgroundColor: homeState.panelColor
 
-    ScreenHomeState { id: state }
+    ScreenHomeState { id: homeState }
 
     // The link to the terminal starts once the first frame is on screen.
     property bool firstFrameSeen: false
@@ -15,14 +17,85 @@ Rectangle {
         enabled: !home.firstFrameSeen
         function onFrameSwapped() {
             home.firstFrameSeen = true
-            state.onFirstFrame()
+            homeState.onFirstFrame()
         }
     }
 
-    Text {
-        anchors.centerIn: parent
-        text: "Guest screen"
-        color: "#F0F0F0"
-        font.pixelSize: Sizes.f(32)
+    Item {
+        id: panels
+        objectName: "homePanels"
+        anchors.fill: parent
+        visible: !homeState.idle
+
+        Rectangle {
+            id: leftPanel
+            objectName: "homeLeftPanel"
+            width: Math.round(parent.width * homeState.leftShare)
+            height: parent.height
+            color: homeState.panelColor
+            clip: true
+
+            Item {
+                id: guest
+                anchors.top: parent.top
+                anchors.topMargin: Sizes.h(20)
+                anchors.left: parent.left
+                anchors.leftMargin: Sizes.w(20)
+                anchors.right: parent.right
+                anchors.rightMargin: Sizes.w(20)
+                height: homeState.clientVisible ? clientPanel.height : anonymPanel.height
+
+                // Each shows itself only when it has something to show; at most one does.
+                WidgetClient {
+                    id: clientPanel
+                    objectName: "homeClient"
+                    width: parent.width
+                    height: implicitHeight
+                }
+                WidgetAnonym {
+                    id: anonymPanel
+                    objectName: "homeAnonym"
+                    width: parent.width
+                    height: implicitHeight
+                }
+            }
+
+            // The promotion carousel's place: the rest of the panel, down to h(20) above its bottom.
+            Item {
+                id: promoSlot
+                objectName: "promoSlot"
+                anchors.top: guest.bottom
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Sizes.h(20)
+                anchors.left: parent.left
+                anchors.right: parent.right
+            }
+        }
+
+        Item {
+            id: orderSlot
+            objectName: "orderSlot"
+            x: leftPanel.width
+            width: parent.width - leftPanel.width
+            height: parent.height
+        }
+
+        Item {
+            objectName: "paymentSlot"
+            anchors.fill: parent
+            visible: homeState.paymentVisible
+        }
+    }
+
+    WidgetIdle {
+        objectName: "homeIdle"
+        anchors.fill: parent
+        visible: homeState.idle
+        active: homeState.idle
+        onImageDropped: homeState.rebuild()
+    }
+
+    TapHandler {
+        onDoubleTapped: homeState.onDoubleTap()
     }
 }

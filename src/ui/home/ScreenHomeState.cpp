@@ -1,5 +1,6 @@
 #include "ui/home/ScreenHomeState.h"
 
+#include "app/services/ServiceAppContext.h"
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServiceLogSender.h"
 #include "app/services/ServicePayloads.h"
@@ -8,10 +9,13 @@
 #include "platform/ErrorTracker.h"
 #include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
+#include "support/events/ToolsEventBus.h"
 #include "support/logger/Log.h"
 #include "support/logger/LoggerSetup.h"
 #include "support/ui/AlertPresenter.h"
 #include "ui/dialogs/DialogConnect.h"
+#include "ui/home/HomeRules.h"
 
 #include <QPointer>
 
@@ -20,6 +24,47 @@ namespace gs {
 ScreenHomeState::ScreenHomeState(QObject* parent) : QObject(parent) {
     service<ServiceLogSender>()->init();
     service<ServiceLumoraDebug>()->setDebugEnabled(false);
+    m_scale = service<ServiceDisplayScale>();
+    m_scaleListener = m_scale->addListener([this] { rebuild(); });
+    auto bus = service<ToolsEventBus>();
+    m_designSubscription = bus->subscribe<EventDesignUpdate>([this](const EventDesignUpdate&) { rebuild(); });
+    m_contextSubscription =
+        bus->subscribe<EventAppContextChanged>([this](const EventAppContextChanged&) { rebuild(); });
+    rebuild();
+}
+
+ScreenHomeState::~ScreenHomeState() {
+    m_scale->removeListener(m_scaleListener);
+    m_designSubscription->unsubscribe();
+    m_contextSubscription->unsubscribe();
+}
+
+void ScreenHomeState::rebuild() {
+    const auto appContext = service<ServiceAppContext>();
+    const auto context = appContext->context();
+    const auto& scale = m_scale;
+    m_idle = home::homeView(context.get(), appContext->getGreetingPromoImages()) == home::HomeView::Idle;
+    m_paymentVisible = !m_idle && home::showsPayment(context.get());
+    m_clientVisible = home::showsClient(context.get());
+    m_leftShare = home::leftPanelShare(scale->isWideScreen());
+    if (!m_idle) logI(home::screenParamsLine(scale->isWideScreen(), scale->windowSize()));
+    Q_EMIT changed();
+}
+
+QColor ScreenHomeState::panelColor() const { return home::panelBackground(); }
+
+void ScreenHomeState::onDoubleTap() {
+    m_settingsHideTimer.cancel();
+    setSettingsVisible(!m_settingsVisible);
+    if (m_settingsVisible)
+        m_settingsHideTimer =
+            service<Scheduler>()->singleShot(std::chrono::seconds(5), [this] { setSettingsVisible(false); });
+}
+
+void ScreenHomeState::setSettingsVisible(bool visible) {
+    if (m_settingsVisible == visible) return;
+    m_settingsVisible = visible;
+    Q_EMIT settingsVisibleChanged();
 }
 
 void ScreenHomeState::onFirstFrame() {

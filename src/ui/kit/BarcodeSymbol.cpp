@@ -38,8 +38,11 @@ BarcodeSymbol fromBars(const std::vector<bool>& bars) {
 
 BarcodeSymbol write(ZXing::BarcodeFormat format, const QString& data) {
     const bool linear = format != ZXing::BarcodeFormat::QRCode;
+    ZXing::MultiFormatWriter writer(format);
+    // The writer's default, ISO-8859-1, refuses any other letter (a Cyrillic loyalty link, say).
+    if (!linear) writer.setEncoding(ZXing::CharacterSet::UTF8);
     // Height 1 keeps a linear code to one row; width 0 asks for the smallest size.
-    return fromMatrix(ZXing::MultiFormatWriter(format).encode(data.toStdWString(), 0, linear ? 1 : 0), linear);
+    return fromMatrix(writer.encode(data.toStdWString(), 0, linear ? 1 : 0), linear);
 }
 
 } // namespace
@@ -65,7 +68,13 @@ BarcodeSymbol BarcodeSymbol::encodeOrQr(const QString& data, const QString& code
     } catch (const std::exception& e) {
         logE(QStringLiteral("Barcode error"), QString::fromUtf8(e.what()));
     }
-    return write(ZXing::BarcodeFormat::QRCode, data);
+    try {
+        return write(ZXing::BarcodeFormat::QRCode, data);
+    } catch (const std::exception& e) {
+        // Too long even for a QR code: nothing is drawn rather than the paint failing.
+        logE(QStringLiteral("Barcode error"), QString::fromUtf8(e.what()));
+    }
+    return {};
 }
 
 void BarcodeSymbol::paint(QPainter& painter, const QRectF& box) const {

@@ -23,7 +23,8 @@ struct BarcodeSymbol {
     // upce, ean8, ean5, ean2, code39; any other type gives a QR code. Throws when the symbology refuses
     // the data.
     static BarcodeSymbol encode(const QString& data, const QString& codeType);
-    // As encode, but a refused value is logged ("Barcode error") and drawn as a QR code instead.
+    // As encode, but a refused value is logged ("Barcode error") and drawn as a QR code instead; a value
+    // no QR code holds gives an empty symbol.
     static BarcodeSymbol encodeOrQr(const QString& data, const QString& codeType);
 
     // Draws the black modules stretched over `box`; linear bars take its full height.

@@ -34,7 +34,7 @@ QScreen* findScreen(const QString& wanted) {
 
 } // namespace
 
-bool RootWindow::load(const QString& screen, bool fullScreen) {
+bool RootWindow::load(const QString& screen, bool fullScreen, QSize windowSize) {
     QObject::connect(&m_engine, &QQmlEngine::warnings, &m_engine, [](const QList<QQmlError>& warnings) {
         for (const QQmlError& warning : warnings) App::handleToolkitError(warning.toString());
     });
@@ -67,6 +67,7 @@ bool RootWindow::load(const QString& screen, bool fullScreen) {
         m_window->setGeometry(m_window->screen()->geometry());
         m_window->showFullScreen();
     } else {
+        if (windowSize.isValid()) m_window->resize(windowSize);
         m_window->show();
     }
     return true;

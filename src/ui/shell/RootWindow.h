@@ -2,6 +2,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSize>
 #include <QString>
 
 namespace gs {
@@ -9,8 +10,9 @@ namespace gs {
 // Loads the root window, reports QML errors as toolkit errors and feeds the window's metrics to the scale.
 class RootWindow {
 public:
-    // screen: an index or a name; empty for the primary screen.
-    bool load(const QString& screen, bool fullScreen);
+    // screen: an index or a name; empty for the primary screen. Not full screen: a normal resizable
+    // window, of windowSize when that is valid.
+    bool load(const QString& screen, bool fullScreen, QSize windowSize = {});
     QQuickWindow* window() const { return m_window; }
     QQmlApplicationEngine& engine() { return m_engine; }
 

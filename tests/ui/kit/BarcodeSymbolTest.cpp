@@ -56,6 +56,18 @@ TEST(BarcodeSymbol, ARefusedValueIsLoggedAndDrawnAsAQrCodeOfTheSameValue) {
     EXPECT_EQ(services.log().lines.filter("Barcode error").size(), 4);
 }
 
+TEST(BarcodeSymbol, AQrCodeCarriesAnyLetterAndAValueTooLongForOneDrawsNothing) {
+    test::TestServices services;
+    const QString cyrillic = QStringLiteral("https://лояльность.example.test/карта?id=42");
+    const ZXing::Result result = test::readBarcode(drawn(BarcodeSymbol::encodeOrQr(cyrillic, "qr"), 400));
+    ASSERT_TRUE(result.isValid());
+    EXPECT_EQ(QString::fromStdString(result.text()), cyrillic);
+
+    const BarcodeSymbol tooLong = BarcodeSymbol::encodeOrQr(QString(10000, QLatin1Char('x')), "qr");
+    EXPECT_EQ(tooLong.columns, 0);
+    EXPECT_EQ(services.log().lines.filter("Barcode error").size(), 2);
+}
+
 TEST(BarcodeSymbol, NothingIsDrawnOutsideItsBox) {
     const BarcodeSymbol symbol = BarcodeSymbol::encode("4006381333931", "ean13");
     QImage picture(200, 200, QImage::Format_RGB32);

@@ -54,6 +54,8 @@ TEST_F(SettingsTest, AWrongFormStopsWithTheFileAndTheKeyNamedButNeverTheValue) {
         {"unknown_key=1\n", nullptr, nullptr, "unknown_key", "=1"},
         {"", "GUEST_SCREEN_PAYLOADS_BASE_URL", "not a url", "GUEST_SCREEN_PAYLOADS_BASE_URL", "not a url"},
         {"error_tracking_dsn=\"https://pubkey:dsn-secret@/1\"\n", nullptr, nullptr, "error_tracking_dsn", "dsn-secret"},
+        {"window=big\n", nullptr, nullptr, "key 'window': expected fullscreen or WIDTHxHEIGHT", "big"},
+        {"", "GUEST_SCREEN_WINDOW", "1280*800", "GUEST_SCREEN_WINDOW", "1280*800"},
         {"", "GUEST_SCREEN_LOG_PUSH_BASE_URL", "ftp://pusher:push-secret@logs.example.test", "LOG_PUSH_BASE_URL",
          "push-secret"},
     };
@@ -71,6 +73,31 @@ TEST_F(SettingsTest, AWrongFormStopsWithTheFileAndTheKeyNamedButNeverTheValue) {
             if (!c.envName) {
                 EXPECT_NE(message.find("guest-screen.ini"), std::string::npos) << message;
             }
+        }
+    }
+}
+
+TEST_F(SettingsTest, TheWindowIsFullScreenByDefaultOrAResizableWindowOfTheGivenSize) {
+    EXPECT_FALSE(InstallationSettings::load({}, QProcessEnvironment()).windowSize.isValid());
+    struct Case {
+        const char* text;
+        std::optional<QSize> size; // none: refused
+    };
+    const std::vector<Case> cases{
+        {"fullscreen", QSize()},        {"FullScreen", QSize()},      {"1280x800", QSize(1280, 800)},
+        {" 800X600 ", QSize(800, 600)}, {"99999x1", QSize(99999, 1)}, {"0x800", std::nullopt},
+        {"1280x", std::nullopt},        {"-1x5", std::nullopt},       {"100000x800", std::nullopt},
+        {"1280x800x2", std::nullopt},   {"", std::nullopt},           {"１２x３", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env;
+        env.insert("GUEST_SCREEN_WINDOW", QString::fromUtf8(c.text));
+        try {
+            const QSize size = InstallationSettings::load({}, env).windowSize;
+            ASSERT_TRUE(c.size.has_value()) << "accepted " << c.text;
+            EXPECT_EQ(size, *c.size) << c.text;
+        } catch (const SettingsError& e) {
+            EXPECT_FALSE(c.size.has_value()) << c.text << ": " << e.what();
         }
     }
 }

@@ -1,0 +1,195 @@
+#include "ui/home/HomeRules.h"
+
+#include "branding/services/DesignHelpers.h"
+#include "branding/tools/GlobalLink.h"
+#include "support/tools/NumberText.h"
+#include "support/tools/ToolsMapper.h"
+
+#include <QUrl>
+
+namespace gs::home {
+
+namespace {
+using B = const DesignConfigBasic&;
+using C = const DesignConfigClassic&;
+using M = const DesignConfigModern&;
+
+const QString kProfileAsset = QStringLiteral("assets/images/profile_male.svg");
+
+QString upperIf(bool upperCase, const QString& text) { return upperCase ? text.toUpper() : text; }
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+QString escaped(const QString& text) { return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")); }
+
+QString coloured(const QString& text, const QColor& color) {
+    return QStringLiteral("<font color=\"%1\">%2</font>").arg(color.name(QColor::HexArgb), escaped(text));
+}
+} // namespace
+
+HomeView homeView(const AppContext* context, const QStringList& greetingImages) {
+    const bool idle = context && !context->orderOpened.value_or(false) && !greetingImages.isEmpty();
+    return idle ? HomeView::Idle : HomeView::Panels;
+}
+
+bool showsPayment(const AppContext* context) {
+    return context && (context->isPaymentScreen() || (context->order && context->order->isPayed()));
+}
+
+bool showsClient(const AppContext* context) { return context && context->order && context->order->client; }
+
+double leftPanelShare(bool isWideScreen) { return isWideScreen ? 540.0 / 1024.0 : 0.5; }
+
+QString screenParamsLine(bool isWideScreen, QSizeF windowSize) {
+    return QStringLiteral("ScreenParams isWideScreen[%1] width[%2] height[%3]")
+        .arg(isWideScreen ? QStringLiteral("true") : QStringLiteral("false"), shortestDoubleText(windowSize.width()),
+             shortestDoubleText(windowSize.height()));
+}
+
+QString digitRunsRichText(const QString& text, const QColor& normal, const QColor& accent) {
+    QString result;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const bool digits = isDigit(text[start]);
+        qsizetype end = start;
+        while (end < text.size() && isDigit(text[end]) == digits) ++end;
+        result += coloured(text.mid(start, end - start), digits ? accent : normal);
+        start = end;
+    }
+    return result;
+}
+
+AnonymView anonymView(const AppContext* context, bool upperCase) {
+    if (!context || showsClient(context)) return {};
+    const Loyalty loyalty = context->order ? context->order->loyalty : Loyalty();
+    AnonymView view;
+    view.greeting = upperIf(upperCase, loyalty.anonymousGreetingText);
+    view.loyaltyText = upperIf(upperCase, loyalty.anonymousLoyaltyText);
+    view.visible = !view.greeting.isEmpty() || !view.loyaltyText.isEmpty();
+    if (!view.visible) return {};
+    view.qrData = loyalty.anonymousQrData;
+    return view;
+}
+
+ClientView clientView(const AppContext* context, bool upperCase, const QString& recommendationsTitle) {
+    if (!showsClient(context)) return {};
+    const Order& order = *context->order;
+    const Loyalty& loyalty = order.loyalty;
+    const bool showRecommendationsTitle = !loyalty.recommendations.isEmpty() && loyalty.promotions.isEmpty();
+    ClientView view;
+    view.visible = true;
+    view.name = upperIf(upperCase, order.client->name);
+    view.showPoints = loyalty.bonusEarnEnabled;
+    if (view.showPoints)
+        view.pointsText = ToolsMapper().roundPrice_optionalDot(static_cast<double>(loyalty.clientPointsTotal));
+    view.bottomText =
+        upperIf(upperCase, showRecommendationsTitle ? recommendationsTitle : loyalty.clientGreetingMessage);
+    view.tall = !loyalty.clientGreetingMessage.isEmpty() || showRecommendationsTitle;
+    return view;
+}
+
+ProfilePlaceholder profilePlaceholder(const DesignConfig& config, const QString& devUrl) {
+    const auto& neutral = config.avatar_placeholder_neutral;
+    if (!config.avatar_placeholder_female && !config.avatar_placeholder_male && !neutral)
+        return {ProfilePlaceholder::Kind::TintedIcon, kProfileAsset};
+    if (!neutral) return {ProfilePlaceholder::Kind::Asset, kProfileAsset};
+    const QString host = QUrl(devUrl).host();
+    if (!devUrl.isEmpty() && !host.isEmpty()) {
+        const QString link = useGlobalLinkIfNeed(*neutral, QStringLiteral("https://") + host);
+        const bool svg = link.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+        return {svg ? ProfilePlaceholder::Kind::NetworkSvg : ProfilePlaceholder::Kind::NetworkImage, link};
+    }
+    return {ProfilePlaceholder::Kind::Asset, QStringLiteral("assets/images/") + neutral->section(QLatin1Char('/'), -1)};
+}
+
+QString profileImageUrl(const AppContext* context) {
+    return showsClient(context) ? context->order->client->imageUrl : QString();
+}
+
+QColor panelBackground() {
+    return configSwitch([](B r) { return r.colorBasicF8F8F8; }, [](C r) { return r.colorBasic080808; },
+                        [](M r) { return r.colorBasicD0D0D0; });
+}
+
+QColor guestCardColor() {
+    return configSwitch([](B r) { return r.colorPlainFFFFFF; }, [](C r) { return r.colorSuperDark303030; },
+                        [](M r) { return r.colorBasicF0F0F0; });
+}
+
+QColor guestTextColor() {
+    return configSwitch([](B r) { return r.color101010; }, [](C r) { return r.colorBasicF8F8F8; },
+                        [](M r) { return r.colorBasic202020; });
+}
+
+QColor guestAccentColor() {
+    return configSwitch([](B r) { return r.colorGeneralFF1E1E; }, [](C r) { return r.colorGeneralD1B155; },
+                        [](M r) { return r.colorDark583030; });
+}
+
+QColor placeholderBackground() {
+    return configSwitch([](B r) { return r.colorBasicD8D8D8; }, [](C r) { return r.colorBasicD8D8D8; },
+                        [](M r) { return r.colorBasicD0D0D0; });
+}
+
+QColor placeholderIconColor() {
+    return configSwitch([](B r) { return r.colorDark606060; }, [](C r) { return r.colorDark808080; },
+                        [](M r) { return r.colorDark583030; });
+}
+
+TextStyle greetingStyle() {
+    return textSwitch([](B r) { return r.styleMedium20; }, [](C r) { return r.styleMedium20; },
+                      [](M r) { return r.styleMedium20; });
+}
+
+TextStyle bodyStyle() {
+    return textSwitch([](B r) { return r.styleGSmall2; }, [](C r) { return r.styleSmall14; },
+                      [](M r) { return r.styleSmall14; });
+}
+
+TextStyle labelStyle() {
+    return textSwitch([](B r) { return r.styleSmall12; }, [](C r) { return r.styleSmall12; },
+                      [](M r) { return r.styleSmall12; });
+}
+
+IndicatorLook indicatorLook(int count, int circleLimit) {
+    IndicatorLook look;
+    if (count <= 1) return look;
+    look.visible = true;
+    look.usesText = count >= circleLimit;
+    const bool dark = isDark();
+    configSwitch(
+        [&](B r) {
+            look.container = dark ? r.colorBasicF8F8F8 : r.color101010;
+            look.containerRadius = 12;
+            look.current = r.colorSecondaryFEC001;
+            look.other = Qt::transparent;
+            look.otherBorder = dark ? r.colorLight202020 : r.colorSecondaryFEC001;
+            look.otherBorderWidth = 1.5;
+            look.text = dark ? r.colorLight202020 : r.colorPlainFFFFFF;
+        },
+        [&](C r) {
+            look.container = r.colorBasic080808;
+            look.current = r.colorGeneralD1B155;
+            look.other = r.colorBasicD8D8D8;
+            look.other.setAlpha(102);
+            look.otherBorder = Qt::transparent;
+            look.text = r.colorBasicF8F8F8;
+        },
+        [&](M r) {
+            look.container = dark ? r.colorBasicF0F0F0 : r.colorPlain000000;
+            look.current = r.colorSecondaryFFDC60;
+            look.other = Qt::transparent;
+            look.otherBorder = dark ? r.colorBasic202020 : r.colorBasicD0D0D0;
+            look.otherBorderWidth = 2;
+            look.otherSize = 6;
+            look.text = dark ? r.colorBasic202020 : r.colorBasicF0F0F0;
+        });
+    if (look.usesText) look.containerRadius = 12;
+    return look;
+}
+
+QString indicatorText(int count, int current) {
+    return QString::number(current + 1) + QStringLiteral(" / ") + QString::number(count);
+}
+
+} // namespace gs::home

@@ -1,0 +1,83 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import GuestScreen
+
+// The anonymous guest's panel: greeting and loyalty text, and the loyalty QR code beside them.
+Rectangle {
+    id: anonym
+    visible: anonymState.shown
+    implicitHeight: Sizes.h(208)
+    radius: 10
+    color: anonymState.cardColor
+
+    WidgetAnonymState { id: anonymState }
+
+    Item {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: Sizes.w(20)
+        anchors.rightMargin: Sizes.w(20)
+        anchors.topMargin: Sizes.h(20)
+        anchors.bottomMargin: Sizes.h(20)
+
+        Column {
+            id: texts
+            anchors.left: parent.left
+            anchors.right: qr.left
+            anchors.rightMargin: qr.width > 0 ? Sizes.w(20) : 0
+            anchors.verticalCenter: parent.verticalCenter
+            height: Math.min(implicitHeight, content.height)
+            spacing: greeting.visible && loyalty.visible ? Sizes.h(20) : 0
+            clip: true
+
+            Text {
+                id: greeting
+                objectName: "anonymGreeting"
+                width: parent.width
+                visible: text !== ""
+                text: anonymState.greeting
+                color: anonymState.textColor
+                font: anonymState.greetingFont
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+            }
+            Text {
+                id: loyalty
+                objectName: "anonymLoyaltyText"
+                width: parent.width
+                visible: text !== ""
+                text: anonymState.loyaltyRichText
+                textFormat: Text.StyledText
+                color: anonymState.textColor
+                font: anonymState.bodyFont
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 5
+                elide: Text.ElideRight
+            }
+        }
+
+        // A new code for new data: the barcode is drawn once.
+        Item {
+            id: qr
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: anonymState.qrData !== "" ? Sizes.f(168) : 0
+            height: width
+            Repeater {
+                model: anonymState.qrData !== "" ? [anonymState.qrData] : []
+                delegate: WidgetBarcode {
+                    required property string modelData
+                    objectName: "anonymQr"
+                    data: modelData
+                    codeType: "qr"
+                    size: qr.width
+                    width: qr.width
+                    height: qr.width
+                }
+            }
+        }
+    }
+}

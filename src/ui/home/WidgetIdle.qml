@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import GuestScreen
+
+// The idle slideshow: greeting images page after page, endlessly, with the page dots below.
+Rectangle {
+    id: idle
+    color: "black"
+    property alias active: idleState.active
+    signal imageDropped()
+
+    WidgetIdleState {
+        id: idleState
+        onImageDropped: idle.imageDropped()
+        onJumpRequested: (page) => pager.positionViewAtIndex(page, ListView.Beginning)
+        onMoveRequested: (page) => { move.to = page * pager.width; move.restart() }
+    }
+
+    // Loads every greeting image ahead, so pages show without a loading gap.
+    Repeater {
+        model: idleState.images
+        delegate: Image {
+            required property string modelData
+            visible: false
+            source: idleState.sourceOf(modelData)
+            onStatusChanged: if (status === Image.Error) idleState.imageFailed(modelData, false)
+        }
+    }
+
+    ListView {
+        id: pager
+        objectName: "idlePager"
+        anchors.fill: parent
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        boundsBehavior: Flickable.StopAtBounds
+        model: idleState.pageCount
+        onContentXChanged: idleState.pagePosition = width > 0 ? (contentX - originX) / width : 0
+        delegate: Image {
+            required property int index
+            width: pager.width
+            height: pager.height
+            fillMode: Image.PreserveAspectCrop
+            readonly property string url: idleState.count > 0 ? idleState.imageUrl(index) : ""
+            source: idleState.sourceOf(url)
+            onStatusChanged: if (status === Image.Error) idleState.imageFailed(url, true)
+        }
+
+        NumberAnimation {
+            id: move
+            target: pager
+            property: "contentX"
+            duration: 500
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    IdlePageIndicator {
+        objectName: "idleIndicator"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Sizes.h(20)
+        count: idleState.count
+        current: idleState.currentIndex
+    }
+}

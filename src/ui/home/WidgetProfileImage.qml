@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Shapes
+import GuestScreen
+
+// The client's picture in a circle, or the design's placeholder while there is none or it fails.
+// The circle is cut by covering the corners in `maskColor` (plain items: no shader).
+Item {
+    id: profile
+    property real size: 50
+    property color maskColor
+    implicitWidth: size
+    implicitHeight: size
+
+    WidgetProfileImageState { id: profileState }
+
+    Rectangle {
+        anchors.fill: parent
+        color: profileState.placeholderBackground
+        visible: picture.status !== Image.Ready
+        Image {
+            objectName: "profilePlaceholder"
+            anchors.fill: parent
+            source: profileState.placeholderSource
+            sourceSize.width: profile.size
+            sourceSize.height: profile.size
+            fillMode: Image.PreserveAspectCrop
+        }
+    }
+    Image {
+        id: picture
+        objectName: "profilePicture"
+        anchors.fill: parent
+        source: profileState.imageSource
+        sourceSize.width: profile.size
+        sourceSize.height: profile.size
+        fillMode: Image.PreserveAspectCrop
+        visible: status === Image.Ready
+    }
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            fillColor: profile.maskColor
+            strokeWidth: -1
+            fillRule: ShapePath.OddEvenFill
+            startX: 0
+            startY: 0
+            PathLine { x: profile.size; y: 0 }
+            PathLine { x: profile.size; y: profile.size }
+            PathLine { x: 0; y: profile.size }
+            PathLine { x: 0; y: 0 }
+            PathAngleArc {
+                centerX: profile.size / 2
+                centerY: profile.size / 2
+                radiusX: profile.size / 2
+                radiusY: profile.size / 2
+                startAngle: 0
+                sweepAngle: 360
+            }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "terminal-sim/fakes/FakeServer.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QMap>
+
+namespace gs::test {
+
+// Pictures on loopback: "/<name>.png" answers a generated one-colour PNG, anything else 404.
+class PictureServer final : public sim::FakeServer {
+public:
+    void add(const QString& name, QColor color) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(color);
+        QBuffer buffer(&m_pictures[name]);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    QString url(const QString& name) const { return baseUrl() + QLatin1Char('/') + name + QStringLiteral(".png"); }
+
+protected:
+    sim::FakeResponse answer(const sim::FakeRequest& request) override {
+        if (!request.path.endsWith(".png")) return sim::FakeResponse::text(404, "");
+        const QString name = QString::fromUtf8(request.path.mid(1)).chopped(4);
+        if (!m_pictures.contains(name)) return sim::FakeResponse::text(404, "");
+        sim::FakeResponse response = sim::FakeResponse::text(200, m_pictures.value(name));
+        response.contentType = "image/png";
+        return response;
+    }
+
+private:
+    QMap<QString, QByteArray> m_pictures;
+};
+
+} // namespace gs::test

@@ -1,0 +1,215 @@
+#include "ui/home/ScreenHomeState.h"
+
+#include "app/services/ServiceAppContext.h"
+#include "branding/services/ServiceLumoraBuildConfig.h"
+#include "support/QuickItems.h"
+#include "support/TestServices.h"
+#include "support/ui/ToolsNavigator.h"
+#include "ui/home/PictureServer.h"
+#include "ui/kit/BarcodeReading.h"
+#include "ui/shell/RootWindow.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
+
+namespace gs {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+class ScreenHomeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pictures.add("red", Qt::red);
+        pictures.add("blue", Qt::blue);
+        ASSERT_TRUE(test::await(service<ServiceLumoraBuildConfig>()->initFromFile()));
+        ASSERT_TRUE(root.load({}, false));
+        root.window()->resize(1024, 768);
+        root.window()->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(root.window()));
+        // An unpaired display asks for a connect code first; these tests look at the home screen behind it.
+        ASSERT_TRUE(QTest::qWaitFor([] { return service<ToolsNavigator>()->topName() == "connect"; }));
+        service<ToolsNavigator>()->clearBackStack();
+        QTest::qWait(250);
+    }
+
+    QQuickItem* item(const char* name) const { return test::findItem(root.window(), name); }
+    bool shown(const char* name) const {
+        QQuickItem* found = item(name);
+        return found && found->isVisible();
+    }
+    ScreenHomeState* state() const { return item("HomeScreen_ScaffoldKey")->findChild<ScreenHomeState*>(); }
+    void advance(milliseconds by) { services.advance(by); }
+    void setContext(const std::string& json) {
+        service<ServiceAppContext>()->setContext(AppContext::fromJson(Json::parse(json)));
+    }
+    std::string greeting(std::initializer_list<const char*> names, const char* extra = "") const {
+        std::string images;
+        for (const char* name : names)
+            images += (images.empty() ? "\"" : ", \"") + pictures.url(name).toStdString() + "\"";
+        return std::string(R"({"orderOpened": false, "greetingPromoImages": [)") + images + "]" + extra + "}";
+    }
+    // The pager's move has ended on this page.
+    bool settlesOn(int page) const {
+        return QTest::qWaitFor([&] { return item("idlePager")->property("contentX").toDouble() == page * 1024.0; });
+    }
+    // Scaling a picture may move a channel by a step or two.
+    static bool near(QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 &&
+               std::abs(a.blue() - b.blue()) <= 8;
+    }
+    // The colour at the middle of the rendered window.
+    QColor middle() const {
+        const QImage frame = root.window()->grabWindow();
+        return frame.pixelColor(frame.width() / 2, frame.height() / 2);
+    }
+    bool showsColour(QColor colour) const {
+        const bool ok = QTest::qWaitFor([&] { return near(middle(), colour); }, 5000);
+        if (!ok) ADD_FAILURE() << "the middle shows " << middle().name().toStdString();
+        return ok;
+    }
+
+    test::TestServices services{true};
+    test::PictureServer pictures;
+    RootWindow root;
+};
+
+TEST_F(ScreenHomeTest, TheSlideshowMovesOnEverySixSecondsAndEndlessly) {
+    setContext(greeting({"red", "blue"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("homeIdle"); }));
+    EXPECT_FALSE(shown("homePanels"));
+    EXPECT_EQ(item("idleIndicator")->property("count").toInt(), 2);
+    ASSERT_TRUE(showsColour(Qt::red));
+
+    advance(seconds(5));
+    QTest::qWait(700);
+    EXPECT_TRUE(near(middle(), Qt::red));
+    advance(seconds(1));
+    ASSERT_TRUE(settlesOn(1));
+    ASSERT_TRUE(showsColour(Qt::blue));
+    EXPECT_EQ(item("idleIndicator")->property("current").toInt(), 1);
+    advance(seconds(6));
+    ASSERT_TRUE(settlesOn(2));
+    ASSERT_TRUE(showsColour(Qt::red)); // the third page shows the first image again
+    EXPECT_EQ(item("idleIndicator")->property("current").toInt(), 0);
+}
+
+TEST_F(ScreenHomeTest, AFailedImageLeavesTheSlideshowAndTheLastOneLeavesTheScreenToThePanels) {
+    setContext(greeting({"red", "missing"}));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return item("idleIndicator") && item("idleIndicator")->property("count") == 1; }));
+    const QString missing = pictures.url("missing");
+    EXPECT_TRUE(service<ServiceAppContext>()->failedImageUrls().contains(missing));
+    EXPECT_TRUE(services.log().contains("Failed show " + missing) || services.log().contains("errorWidget " + missing));
+    EXPECT_FALSE(shown("idleIndicatorDots"));
+    ASSERT_TRUE(showsColour(Qt::red));
+    advance(seconds(6));
+    ASSERT_TRUE(settlesOn(1));
+    EXPECT_TRUE(showsColour(Qt::red)); // one image left, on every page
+
+    // The failed image stays out of later contexts; when nothing usable is left the panels return.
+    setContext(greeting({"missing", "gone"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("homePanels"); }));
+    EXPECT_FALSE(shown("homeIdle"));
+}
+
+TEST_F(ScreenHomeTest, TheSlideshowWinsOverThePaymentScreenWhileNoOrderIsOpen) {
+    setContext(greeting({"red"}, R"(, "currentIikoScreen": "OrderPayScreen")"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("homeIdle"); }));
+    EXPECT_FALSE(shown("homePanels"));
+    EXPECT_FALSE(shown("paymentSlot"));
+    EXPECT_FALSE(shown("orderSlot"));
+}
+
+TEST_F(ScreenHomeTest, ThePaymentSlotCoversBothPanelsWhileTheOrderIsPaidOrOnThePaymentScreen) {
+    struct Case {
+        const char* context;
+        bool payment;
+    };
+    const std::vector<Case> cases{
+        {R"({"orderOpened": true, "order": {"status": "Closed"}})", true},
+        {R"({"orderOpened": true, "currentIikoScreen": "OrderPayScreen"})", true},
+        {R"({"orderOpened": true, "currentIikoScreen": "OrderScreen", "order": {"status": "New"}})", false},
+        {R"({"order": {"status": "Closed"}})", true},
+    };
+    for (const Case& c : cases) {
+        setContext(c.context);
+        EXPECT_TRUE(shown("homePanels")) << c.context;
+        EXPECT_EQ(shown("paymentSlot"), c.payment) << c.context;
+        EXPECT_EQ(item("paymentSlot")->width(), root.window()->width()) << c.context;
+    }
+    EXPECT_TRUE(services.log().contains("ScreenParams isWideScreen[true] width[1024.0] height[768.0]"));
+}
+
+TEST_F(ScreenHomeTest, PanelsShareTheWidth540To484OnAWideScreenAndHalvesOnASquareOne) {
+    EXPECT_EQ(item("homeLeftPanel")->width(), 540);
+    EXPECT_EQ(item("orderSlot")->width(), 484);
+    root.window()->resize(768, 768);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("homeLeftPanel")->width() == 384; }));
+    EXPECT_EQ(item("orderSlot")->width(), 384);
+    EXPECT_TRUE(services.log().contains("ScreenParams isWideScreen[false] width[768.0] height[768.0]"));
+}
+
+TEST_F(ScreenHomeTest, SettingsShowForFiveSecondsAndASecondDoubleTapHidesThemAtOnce) {
+    ScreenHomeState* home = state();
+    ASSERT_TRUE(home);
+    const QPoint middle(root.window()->width() * 3 / 4, root.window()->height() / 2);
+    QTest::mouseDClick(root.window(), Qt::LeftButton, {}, middle);
+    ASSERT_TRUE(home->settingsVisible());
+    advance(milliseconds(4999));
+    EXPECT_TRUE(home->settingsVisible());
+    advance(milliseconds(1));
+    EXPECT_FALSE(home->settingsVisible());
+
+    QTest::qWait(600); // past the double-click interval, so the next taps start a new gesture
+    QTest::mouseDClick(root.window(), Qt::LeftButton, {}, middle);
+    ASSERT_TRUE(home->settingsVisible());
+    advance(seconds(2));
+    QTest::qWait(600);
+    QTest::mouseDClick(root.window(), Qt::LeftButton, {}, middle);
+    EXPECT_FALSE(home->settingsVisible());
+    advance(seconds(10));
+    EXPECT_FALSE(home->settingsVisible());
+}
+
+TEST_F(ScreenHomeTest, TheAnonymousGuestsQrCodeReadsBackFromTheScreen) {
+    const std::string data = "https://loyalty.example.test/card?id=42&t=Ж";
+    setContext(R"({"orderOpened": true, "order": {"loyalty": {"anonymousGreetingText": "Добро пожаловать",
+        "anonymousLoyaltyText": "Копите 10 баллов за 1 визит", "anonymousQrData": ")" +
+               data + R"("}}})");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("anonymQr"); }));
+    QQuickItem* qr = item("anonymQr");
+    QQuickItem* panel = item("homeAnonym");
+    const QRectF box = qr->mapRectToScene(qr->boundingRect());
+    EXPECT_TRUE(panel->mapRectToScene(panel->boundingRect()).contains(box));
+    QTest::qWait(100);
+    const QImage frame = root.window()->grabWindow();
+    const QImage code = frame.copy(box.toAlignedRect().adjusted(-12, -12, 12, 12));
+    const ZXing::Result result = test::readBarcode(code);
+    ASSERT_TRUE(result.isValid());
+    EXPECT_EQ(result.text(), data);
+    EXPECT_EQ(item("anonymGreeting")->property("text").toString(), "ДОБРО ПОЖАЛОВАТЬ");
+}
+
+TEST_F(ScreenHomeTest, AKnownClientsLongNameElidesInsideThePanelBesideThePoints) {
+    setContext(R"({"orderOpened": true, "order": {"client": {"name": ")" + std::string(200, 'W') +
+               R"("}, "loyalty": {"bonusEarnEnabled": true, "clientPointsTotal": 1500}}})");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("homeClient"); }));
+    EXPECT_FALSE(shown("homeAnonym"));
+    QQuickItem* name = item("clientName");
+    QQuickItem* panel = item("homeClient");
+    EXPECT_TRUE(name->property("truncated").toBool());
+    EXPECT_TRUE(panel->mapRectToScene(panel->boundingRect()).contains(name->mapRectToScene(name->boundingRect())));
+    EXPECT_EQ(item("clientPointsText")->property("text").toString(), QString("1") + QChar(0x00A0) + "500");
+    EXPECT_TRUE(shown("clientPoints"));
+    EXPECT_TRUE(shown("profilePlaceholder"));
+}
+
+} // namespace
+} // namespace gs
