@@ -78,12 +78,16 @@ WidgetAppScaffold {
             x: leftPanel.width
             width: parent.width - leftPanel.width
             height: parent.height
+
+            WidgetOrder { settingsVisible: homeState.settingsVisible }
         }
 
         Item {
             objectName: "paymentSlot"
             anchors.fill: parent
             visible: homeState.paymentVisible
+
+            DialogPayment {}
         }
     }
 
@@ -95,7 +99,13 @@ WidgetAppScaffold {
         onImageDropped: homeState.rebuild()
     }
 
-    TapHandler {
-        onDoubleTapped: homeState.onDoubleTap()
+    // Above the panels and without taking the taps, so the double tap is seen over the order list
+    // and its buttons too.
+    Item {
+        anchors.fill: parent
+        z: 1
+        TapHandler {
+            onDoubleTapped: homeState.onDoubleTap()
+        }
     }
 }

@@ -1,6 +1,8 @@
 #include "ui/shell/RootWindow.h"
+#include "branding/services/ServiceLumoraBuildConfig.h"
 #include "support/QuickItems.h"
 #include "support/TestServices.h"
+#include "support/TestServicesAwait.h"
 #include "support/ui/ToolsFlushbar.h"
 #include "support/ui/ToolsProgressIndicator.h"
 
@@ -17,6 +19,8 @@ namespace {
 class RootWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The packaged design, as start-up applies it before the window loads.
+        ASSERT_TRUE(test::await(service<ServiceLumoraBuildConfig>()->initFromFile()));
         ASSERT_TRUE(root.load({}, false));
         root.window()->resize(1024, 768);
     }
