@@ -107,8 +107,16 @@ QString profileImageUrl(const AppContext* context) {
 }
 
 QColor panelBackground() {
+    // Modern's grey stays light in the dark theme; there the panel is its card colour lifted a little
+    // toward the text, so the cards still stand out.
     return configSwitch([](B r) { return r.colorBasicF8F8F8; }, [](C r) { return r.colorBasic080808; },
-                        [](M r) { return r.colorBasicD0D0D0; });
+                        [](M r) {
+                            if (!isDark()) return r.colorBasicD0D0D0;
+                            const QColor card = r.colorBasicF0F0F0, text = r.colorBasic202020;
+                            const auto lift = [](int from, int to) { return from + (to - from) / 10; };
+                            return QColor(lift(card.red(), text.red()), lift(card.green(), text.green()),
+                                          lift(card.blue(), text.blue()));
+                        });
 }
 
 QColor guestCardColor() {

@@ -58,8 +58,10 @@ QColor mutedColor() {
 }
 
 QColor accentColor() {
+    // Modern's general colour turns deep red in the dark theme, unreadable on the dark panel; its
+    // tertiary is too pale for the light panel.
     return configSwitch([](B r) { return r.colorGeneralFF1E1E; }, [](C r) { return r.colorTertiaryF4B500; },
-                        [](M r) { return r.colorGeneralFF6060; });
+                        [](M r) { return isDark() ? r.colorTertiaryFFEEB1 : r.colorGeneralFF6060; });
 }
 
 QColor successColor() {
@@ -71,7 +73,7 @@ QColor modifierPriceColor(const Decimal& cost) {
     const bool positive = cost > Decimal();
     return configSwitch([](B) { return textColor(); },
                         [&](C r) { return positive ? r.colorTertiaryF4B500 : r.colorDark808080; },
-                        [&](M r) { return positive ? r.colorTertiaryFFEEB1 : r.colorDark583030; });
+                        [&](M r) { return positive ? accentColor() : r.colorDark583030; });
 }
 
 QColor boxColor(bool highlighted) {

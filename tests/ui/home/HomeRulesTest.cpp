@@ -217,7 +217,7 @@ TEST(HomeRulesTest, ColoursFollowTheDesignTypeAndTheme) {
         {"classic", "light", 0xFFF8F8F8, 0xFFD8D8D8, 0xFF080808, 0xFF977C2C, 0xFFF8F8F8, 0xFF977C2C, 10},
         {"classic", "dark", 0xFF080808, 0xFF303030, 0xFFF8F8F8, 0xFFD1B155, 0xFF080808, 0xFFD1B155, 10},
         {"modern", "light", 0xFFD0D0D0, 0xFFF0F0F0, 0xFF202020, 0xFF583030, 0xFF000000, 0xFFFFDC60, 6},
-        {"modern", "dark", 0xFFD0D0D0, 0xFF202020, 0xFFF0F0F0, 0xFFA34522, 0xFF202020, 0xFFCB552A, 6},
+        {"modern", "dark", 0xFF343434, 0xFF202020, 0xFFF0F0F0, 0xFFA34522, 0xFF202020, 0xFFCB552A, 6},
     };
     for (const Case& c : cases) {
         useDesign(c.preset, c.theme);

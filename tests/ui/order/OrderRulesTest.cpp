@@ -58,7 +58,7 @@ TEST(OrderRules, QuantitiesAndPricesPrintAsPriceTexts) {
 struct ColourCase {
     const char* preset;
     const char* theme;
-    QRgb text, muted, modifierPositive, modifierOther, boxOn, boxTextOn, boxOff, boxTextOff;
+    QRgb text, muted, modifierPositive, modifierOther, boxOn, boxTextOn, boxOff, boxTextOff, valueOn;
 };
 
 class OrderColours : public ::testing::TestWithParam<ColourCase> {
@@ -79,22 +79,25 @@ TEST_P(OrderColours, ModifierPricesAndLoyaltyBoxesFollowTheDesignTypeAndTheme) {
     EXPECT_EQ(order::boxColor(false), argb(c.boxOff));
     EXPECT_EQ(order::boxTextColor(false), argb(c.boxTextOff));
     EXPECT_EQ(order::valueColor(false), argb(c.muted));
+    EXPECT_EQ(order::valueColor(true), argb(c.valueOn));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OrderColours,
-                         // Basic draws every modifier price in the text colour.
+                         // Basic draws every modifier price in the text colour; modern's highlighted values
+                         // stay readable on its light and dark panels.
                          ::testing::Values(ColourCase{"basic", "light", 0xFF101010, 0xFF606060, 0xFF101010, 0xFF101010,
-                                                      0xFFFF1E1E, 0xFFF8F8F8, 0xFFF8F8F8, 0xFF606060},
+                                                      0xFFFF1E1E, 0xFFF8F8F8, 0xFFF8F8F8, 0xFF606060, 0xFFFF1E1E},
                                            ColourCase{"basic", "dark", 0xFFF8F8F8, 0xFF606060, 0xFFF8F8F8, 0xFFF8F8F8,
-                                                      0xFFFF4040, 0xFF202020, 0xFF202020, 0xFF606060},
+                                                      0xFFFF4040, 0xFF202020, 0xFF202020, 0xFF606060, 0xFFFF4040},
                                            ColourCase{"classic", "dark", 0xFFF8F8F8, 0xFF808080, 0xFFF4B500, 0xFF808080,
-                                                      0xFFD1B155, 0xFF080808, 0xFF303030, 0xFF808080},
+                                                      0xFFD1B155, 0xFF080808, 0xFF303030, 0xFF808080, 0xFFF4B500},
                                            ColourCase{"classic", "light", 0xFF080808, 0xFF808080, 0xFFF4B500,
-                                                      0xFF808080, 0xFF977C2C, 0xFFF8F8F8, 0xFFD8D8D8, 0xFF808080},
-                                           ColourCase{"modern", "light", 0xFF202020, 0xFF583030, 0xFFFFEEB1, 0xFF583030,
-                                                      0xFFFFDC60, 0xFF202020, 0xFFD0D0D0, 0xFF583030},
+                                                      0xFF808080, 0xFF977C2C, 0xFFF8F8F8, 0xFFD8D8D8, 0xFF808080,
+                                                      0xFFF4B500},
+                                           ColourCase{"modern", "light", 0xFF202020, 0xFF583030, 0xFFFF6060, 0xFF583030,
+                                                      0xFFFFDC60, 0xFF202020, 0xFFD0D0D0, 0xFF583030, 0xFFFF6060},
                                            ColourCase{"modern", "dark", 0xFFF0F0F0, 0xFFA34522, 0xFFFFEEB1, 0xFFA34522,
-                                                      0xFFCB552A, 0xFF202020, 0xFFD0D0D0, 0xFFA34522}),
+                                                      0xFFCB552A, 0xFF202020, 0xFFD0D0D0, 0xFFA34522, 0xFFFFEEB1}),
                          [](const auto& info) { return std::string(info.param.preset) + "_" + info.param.theme; });
 
 TEST(OrderRules, TheDesignedSecondaryButtonTextColourWinsOnHighlightedBoxesOnly) {
