@@ -42,12 +42,13 @@ Item {
             fillColor: profile.maskColor
             strokeWidth: -1
             fillRule: ShapePath.OddEvenFill
-            startX: 0
-            startY: 0
-            PathLine { x: profile.size; y: 0 }
-            PathLine { x: profile.size; y: profile.size }
-            PathLine { x: 0; y: profile.size }
-            PathLine { x: 0; y: 0 }
+            // The square reaches a pixel past the box, so its own soft edge never shows.
+            startX: -1
+            startY: -1
+            PathLine { x: profile.size + 1; y: -1 }
+            PathLine { x: profile.size + 1; y: profile.size + 1 }
+            PathLine { x: -1; y: profile.size + 1 }
+            PathLine { x: -1; y: -1 }
             PathAngleArc {
                 centerX: profile.size / 2
                 centerY: profile.size / 2
