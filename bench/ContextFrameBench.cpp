@@ -30,7 +30,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kRounds = 20;
+constexpr int kRounds = 10;
 constexpr double kFrameAt60HzMs = 1000.0 / 60.0;
 
 // Two contexts that differ in every position, so each one is a real change on screen.

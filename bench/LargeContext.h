@@ -32,6 +32,7 @@ inline Json product(const std::string& name, int i, int modifiers) {
 
 inline Json tags() { return Json::array({"новинка", "острое", "хит"}); }
 
+// Picture links point at a closed loopback port, so nothing leaves the machine.
 // A busy order: `positions` positions with secondary products and modifiers, a loyalty block with
 // promotions and recommendations, and a known client.
 inline Json largeContext(int positions = 300) {
@@ -45,12 +46,12 @@ inline Json largeContext(int positions = 300) {
     for (int i = 0; i < 50; ++i)
         promotions.push_back(Json{{"name", "Акция недели: второй кофе в подарок " + std::to_string(i)},
                                   {"tags", tags()},
-                                  {"imageUrl", "https://cdn.example/promo/" + std::to_string(i) + ".png"}});
+                                  {"imageUrl", "http://127.0.0.1:9/promo/" + std::to_string(i) + ".png"}});
     Json recommendations = Json::array();
     for (int i = 0; i < 40; ++i)
         recommendations.push_back(Json{{"name", "Пирог с вишней " + std::to_string(i)},
                                        {"tags", tags()},
-                                       {"imageUrl", "https://cdn.example/dish/" + std::to_string(i) + ".png"},
+                                       {"imageUrl", "http://127.0.0.1:9/dish/" + std::to_string(i) + ".png"},
                                        {"price", amount(i)},
                                        {"weight", "0.250"},
                                        {"weightType", "кг"}});
@@ -67,27 +68,26 @@ inline Json largeContext(int positions = 300) {
                        {"promotionsApplied", 2},
                        {"bonusEarnEnabled", true},
                        {"loyaltyEnabled", true}};
-    const Json context{
-        {"terminalId", "6f1c2a34-9b7e-4d21-8f0a-2c5d7e9b1a40"},
-        {"greetingText", "Добро пожаловать"},
-        {"greetingLogoImage", "https://cdn.example/logo.png"},
-        {"roundingRule", "Down"},
-        {"greetingPromoImages", Json::array({"https://cdn.example/g1.png", "https://cdn.example/g2.png"})},
-        {"currentIikoScreen", "OrderEditScreen"},
-        {"orderOpened", true},
-        {"order",
-         {{"orderItems", items},
-          {"id", "b1a2c3d4-0000-4000-8000-000000000001"},
-          {"number", "1042"},
-          {"loyalty", loyalty},
-          {"client",
-           {{"name", "Иван"},
-            {"surname", "Петров"},
-            {"phoneNumber", "+79990001122"},
-            {"cardNumber", "7788"},
-            {"imageUrl", "https://cdn.example/c.png"}}},
-          {"discountAmount", "150.00"},
-          {"status", "New"}}}};
+    const Json context{{"terminalId", "6f1c2a34-9b7e-4d21-8f0a-2c5d7e9b1a40"},
+                       {"greetingText", "Добро пожаловать"},
+                       {"greetingLogoImage", "http://127.0.0.1:9/logo.png"},
+                       {"roundingRule", "Down"},
+                       {"greetingPromoImages", Json::array({"http://127.0.0.1:9/g1.png", "http://127.0.0.1:9/g2.png"})},
+                       {"currentIikoScreen", "OrderEditScreen"},
+                       {"orderOpened", true},
+                       {"order",
+                        {{"orderItems", items},
+                         {"id", "b1a2c3d4-0000-4000-8000-000000000001"},
+                         {"number", "1042"},
+                         {"loyalty", loyalty},
+                         {"client",
+                          {{"name", "Иван"},
+                           {"surname", "Петров"},
+                           {"phoneNumber", "+79990001122"},
+                           {"cardNumber", "7788"},
+                           {"imageUrl", "http://127.0.0.1:9/c.png"}}},
+                         {"discountAmount", "150.00"},
+                         {"status", "New"}}}};
     return context;
 }
 
