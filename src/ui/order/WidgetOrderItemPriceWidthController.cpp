@@ -10,7 +10,7 @@ WidgetOrderItemPriceWidthController::WidgetOrderItemPriceWidthController(QObject
 
 void WidgetOrderItemPriceWidthController::setExpectedCount(int count) {
     m_expectedCount = count;
-    Q_EMIT changed();
+    Q_EMIT progressChanged();
 }
 
 void WidgetOrderItemPriceWidthController::layout(QQuickItem* cell) {
@@ -41,8 +41,10 @@ void WidgetOrderItemPriceWidthController::checkWidth(double width) {
         logI(QStringLiteral("Orders fullCreated maxWidth[%1]")
                  .arg(m_maxWidth == 0 ? QStringLiteral("null") : QString::number(m_maxWidth)));
     }
+    Q_EMIT progressChanged();
+    if (!m_isComplete) return;
     Q_EMIT changed();
-    if (m_isComplete) Q_EMIT completed();
+    Q_EMIT completed();
 }
 
 void WidgetOrderItemPriceWidthController::reset() {
@@ -51,6 +53,7 @@ void WidgetOrderItemPriceWidthController::reset() {
     m_measuredCount = 0;
     m_isComplete = false;
     m_pending.clear();
+    Q_EMIT progressChanged();
     Q_EMIT changed();
 }
 

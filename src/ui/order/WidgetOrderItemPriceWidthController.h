@@ -15,9 +15,11 @@ class WidgetOrderItemPriceWidthController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by OrderPanelModel")
+    // The column (maxWidth, isComplete) is announced when it completes or resets, not on every
+    // measurement: each announcement re-lays out every price cell.
     Q_PROPERTY(double maxWidth READ maxWidth NOTIFY changed)
-    Q_PROPERTY(int expectedCount READ expectedCount NOTIFY changed)
-    Q_PROPERTY(int measuredCount READ measuredCount NOTIFY changed)
+    Q_PROPERTY(int expectedCount READ expectedCount NOTIFY progressChanged)
+    Q_PROPERTY(int measuredCount READ measuredCount NOTIFY progressChanged)
     Q_PROPERTY(bool isComplete READ isComplete NOTIFY changed)
 
 public:
@@ -37,6 +39,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void progressChanged();
     void completed(); // the column's width is known: cells take it
 
 private:
