@@ -11,8 +11,7 @@ namespace gs::gallery {
 
 QCoro::Task<bool> shootKitAndDialogs(Gallery& gallery, const QString& prefix) {
     auto navigator = service<ToolsNavigator>();
-    navigator->open(
-        FadeRoute(QStringLiteral("Gallery"), QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/GallerySheet.qml"))));
+    navigator->open(FadeRoute(QStringLiteral("Gallery"), QUrl(QStringLiteral("qrc:/gallery/GallerySheet.qml"))));
     bool ok = co_await gallery.shoot(prefix + QStringLiteral("kit"));
     navigator->clearBackStack();
 

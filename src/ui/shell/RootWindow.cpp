@@ -44,6 +44,9 @@ bool RootWindow::load(const QString& screen, bool fullScreen, QSize windowSize) 
         App::handleToolkitError(QStringLiteral("Cannot create ") + url.toString());
     });
 
+    // Qt 6.4 does not look for modules in the resources by itself; without it, files outside the
+    // module resolve only the module's types that are already loaded.
+    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     registerManifestFonts();
     m_engine.addImageProvider(QString::fromLatin1(TintedIconProvider::kId), new TintedIconProvider());
     m_engine.addImageProvider(

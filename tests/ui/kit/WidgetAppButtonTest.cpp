@@ -1,4 +1,5 @@
 #include "branding/services/ServiceLumoraBuildConfig.h"
+#include "support/QmlScene.h"
 #include "support/TestServices.h"
 #include "support/async/Async.h"
 #include "ui/kit/PendingAction.h"
@@ -35,8 +36,7 @@ protected:
     void SetUp() override {
         // The packaged design, as start-up applies it.
         ASSERT_TRUE(test::await(service<ServiceLumoraBuildConfig>()->initFromFile()));
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // Qt 6.4 does not look there by itself
-        engine.loadData(R"(
+        ASSERT_TRUE(scene.load(R"(
             import QtQuick
             import QtQuick.Window
             import GuestScreen
@@ -44,15 +44,13 @@ protected:
                 width: 400; height: 200; visible: true
                 WidgetAppButton { objectName: "button"; x: 100; y: 75; width: 200; height: 50; text: "Принять" }
             })",
-                        QUrl(QStringLiteral("qrc:/kit_test/ButtonScene.qml")));
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-        ASSERT_TRUE(window);
+                               QUrl(QStringLiteral("qrc:/kit_test/ButtonScene.qml"))));
+        window = scene.window();
         button = window->findChild<QQuickItem*>("button");
         ASSERT_TRUE(button);
         QJSEngine::setObjectOwnership(&held, QJSEngine::CppOwnership);
-        QJSValue action = engine.newQObject(&held).property("start");
+        QJSValue action = scene.engine().newQObject(&held).property("start");
         button->setProperty("action", QVariant::fromValue(action));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
 
     // A tap, then the 100 ms press before the action runs.
@@ -62,7 +60,7 @@ protected:
     }
 
     test::TestServices services{true};
-    QQmlApplicationEngine engine;
+    test::QmlScene scene;
     QQuickWindow* window = nullptr;
     QQuickItem* button = nullptr;
     HeldAction held;

@@ -1,5 +1,6 @@
 #include "OrderTestSupport.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
+#include "support/QmlScene.h"
 #include "support/QuickItems.h"
 #include "support/TestServices.h"
 #include "ui/kit/TintedIconProvider.h"
@@ -21,9 +22,7 @@ class DialogPaymentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(test::await(service<ServiceLumoraBuildConfig>()->initFromFile()));
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // Qt 6.4 does not look there by itself
-        engine.addImageProvider(QString::fromLatin1(TintedIconProvider::kId), new TintedIconProvider());
-        engine.loadData(R"(
+        ASSERT_TRUE(scene.load(R"(
             import QtQuick
             import QtQuick.Window
             import GuestScreen
@@ -31,10 +30,8 @@ protected:
                 width: 800; height: 600; visible: true
                 Item { anchors.fill: parent; DialogPayment {} }
             })",
-                        QUrl(QStringLiteral("qrc:/order_test/PaymentScene.qml")));
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+                               QUrl(QStringLiteral("qrc:/order_test/PaymentScene.qml"))));
+        window = scene.window();
     }
 
     QQuickItem* item(const char* name) const { return test::findItem(window, QString::fromLatin1(name)); }
@@ -42,7 +39,7 @@ protected:
     bool shown(const char* name) const { return item(name)->isVisible(); }
 
     test::TestServices services{true};
-    QQmlApplicationEngine engine;
+    test::QmlScene scene;
     QQuickWindow* window = nullptr;
 };
 

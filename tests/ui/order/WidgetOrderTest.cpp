@@ -1,5 +1,6 @@
 #include "OrderTestSupport.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
+#include "support/QmlScene.h"
 #include "support/QuickItems.h"
 #include "support/TestServices.h"
 #include "ui/kit/TintedIconProvider.h"
@@ -41,9 +42,7 @@ class WidgetOrderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(test::await(service<ServiceLumoraBuildConfig>()->initFromFile()));
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // Qt 6.4 does not look there by itself
-        engine.addImageProvider(QString::fromLatin1(TintedIconProvider::kId), new TintedIconProvider());
-        engine.loadData(R"(
+        ASSERT_TRUE(scene.load(R"(
             import QtQuick
             import QtQuick.Window
             import GuestScreen
@@ -51,10 +50,8 @@ protected:
                 width: 420; height: 800; visible: true
                 Item { anchors.fill: parent; WidgetOrder { settingsVisible: false } }
             })",
-                        QUrl(QStringLiteral("qrc:/order_test/OrderScene.qml")));
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+                               QUrl(QStringLiteral("qrc:/order_test/OrderScene.qml"))));
+        window = scene.window();
     }
 
     QQuickItem* item(const char* name) const { return test::findItem(window, QString::fromLatin1(name)); }
@@ -70,7 +67,7 @@ protected:
     }
 
     test::TestServices services{true};
-    QQmlApplicationEngine engine;
+    test::QmlScene scene;
     QQuickWindow* window = nullptr;
 };
 
