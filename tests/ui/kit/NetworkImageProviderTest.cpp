@@ -55,7 +55,15 @@ TEST_F(NetworkImageProviderTest, AShownPictureIsServedFromTheDiskCacheWhenItsSou
 
 TEST_F(NetworkImageProviderTest, MissingAndBrokenPicturesAreErrorsAndNothingIsCached) {
     const QUrl broken = file("broken.png", QByteArray("\x89PNG\r\n\x1a\n not really", 20));
-    for (const QUrl& url : {broken, QUrl::fromLocalFile(dir.filePath("missing.png")), QUrl("relative/path.png")}) {
+    // A real picture that would decode, but whose answer runs past the size limit.
+    QImage small(4, 4, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    small.save(&png, "PNG");
+    const QUrl huge = file("huge.png", png.data() + QByteArray(NetworkImageProvider::kMaxBytes, '\0'));
+    for (const QUrl& url :
+         {broken, huge, QUrl::fromLocalFile(dir.filePath("missing.png")), QUrl("relative/path.png")}) {
         auto [image, error] = request(url);
         EXPECT_TRUE(image.isNull()) << url.toString().toStdString();
         EXPECT_FALSE(error.isEmpty()) << url.toString().toStdString();
