@@ -8,6 +8,12 @@ namespace gs {
 
 const DesignConfig& currentDesignConfig() { return service<ServiceLumoraDesign>()->designConfig(); }
 
+namespace detail {
+const DesignConfigBasic& basicRecord() { return service<ServiceLumoraDesign>()->basicRecord(); }
+const DesignConfigClassic& classicRecord() { return service<ServiceLumoraDesign>()->classicRecord(); }
+const DesignConfigModern& modernRecord() { return service<ServiceLumoraDesign>()->modernRecord(); }
+} // namespace detail
+
 TextStyle scaledTextStyle(TextStyle style) {
     style.fontSize = service<ServiceDisplayScale>()->scaleF(style.fontSize.value_or(28));
     return style;

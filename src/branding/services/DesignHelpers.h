@@ -2,7 +2,6 @@
 
 #include "branding/models/DesignConfig.h"
 
-#include <stdexcept>
 #include <type_traits>
 
 namespace gs {
@@ -12,10 +11,9 @@ namespace gs {
 const DesignConfig& currentDesignConfig();
 
 namespace detail {
-template <typename Full, typename Optional> Full fullRecord(const std::optional<Optional>& member, const char* key) {
-    if (!member) throw std::logic_error(std::string("The current design config has no ") + key);
-    return Full::fromOptional(*member, Full());
-}
+const DesignConfigBasic& basicRecord();
+const DesignConfigClassic& classicRecord();
+const DesignConfigModern& modernRecord();
 } // namespace detail
 
 // Calls the function of the current design type with that type's full record. A preset that is none
@@ -26,11 +24,9 @@ auto configSwitch(B&& basic, C&& classic, M&& modern)
                           std::invoke_result_t<C, const DesignConfigClassic&>,
                           std::invoke_result_t<M, const DesignConfigModern&>> {
     const DesignConfig& config = currentDesignConfig();
-    if (config.isClassic())
-        return classic(detail::fullRecord<DesignConfigClassic>(config.design_config_classic, "design_config_classic"));
-    if (config.isModern())
-        return modern(detail::fullRecord<DesignConfigModern>(config.design_config_modern, "design_config_modern"));
-    return basic(detail::fullRecord<DesignConfigBasic>(config.design_config_basic, "design_config_basic"));
+    if (config.isClassic()) return classic(detail::classicRecord());
+    if (config.isModern()) return modern(detail::modernRecord());
+    return basic(detail::basicRecord());
 }
 
 // The style of the current design type with its size (28 when it has none) scaled by the font factor.

@@ -8,6 +8,8 @@
 #include "support/events/ToolsEventBus.h"
 #include "support/logger/Log.h"
 
+#include <stdexcept>
+
 namespace gs {
 
 namespace {
@@ -31,7 +33,27 @@ Optional themed(const std::optional<Optional>& member, const Optional& preset) {
     return Full::fromOptional(merged, Full()).toOptional();
 }
 
+template <typename Full, typename Optional> std::optional<Full> fullRecord(const std::optional<Optional>& member) {
+    return member ? std::optional<Full>(Full::fromOptional(*member, Full())) : std::nullopt;
+}
+
+template <typename Full> const Full& present(const std::optional<Full>& record, const char* key) {
+    if (!record) throw std::logic_error(std::string("The current design config has no ") + key);
+    return *record;
+}
+
 } // namespace
+
+const DesignConfigBasic& ServiceLumoraDesign::basicRecord() const { return present(m_basic, kDesignTypeKeys[0]); }
+const DesignConfigClassic& ServiceLumoraDesign::classicRecord() const { return present(m_classic, kDesignTypeKeys[1]); }
+const DesignConfigModern& ServiceLumoraDesign::modernRecord() const { return present(m_modern, kDesignTypeKeys[2]); }
+
+void ServiceLumoraDesign::setDesignConfig(DesignConfig config) {
+    m_designConfig = std::move(config);
+    m_basic = fullRecord<DesignConfigBasic>(m_designConfig.design_config_basic);
+    m_classic = fullRecord<DesignConfigClassic>(m_designConfig.design_config_classic);
+    m_modern = fullRecord<DesignConfigModern>(m_designConfig.design_config_modern);
+}
 
 const DesignConfig& ServiceLumoraDesign::defaultDesignConfig() {
     static const DesignConfig config = [] {
@@ -58,7 +80,7 @@ void ServiceLumoraDesign::onBuildConfigUpdate() {
     const auto brands = service<ServiceLumoraBaseUrl>()->getLocalization().brands;
     const std::optional<DesignConfig> brandConfig =
         brands.size() == 1 ? std::optional<DesignConfig>(brands.front().config) : std::nullopt;
-    m_designConfig = createDesignConfig(brandConfig);
+    setDesignConfig(createDesignConfig(brandConfig));
     logI(QStringLiteral("результат ") + text(m_designConfig.toJson()));
 }
 

@@ -14,9 +14,14 @@ public:
     // "preset" "basic" and the three design-type records empty.
     static const DesignConfig& defaultDesignConfig();
 
-    ServiceLumoraDesign() : m_designConfig(defaultDesignConfig()) {}
+    ServiceLumoraDesign() { setDesignConfig(defaultDesignConfig()); }
 
     const DesignConfig& designConfig() const { return m_designConfig; }
+    // The design-type records of the current config with every field filled, built once per change:
+    // every colour and style choice reads them. Throw when the config has no such record.
+    const DesignConfigBasic& basicRecord() const;
+    const DesignConfigClassic& classicRecord() const;
+    const DesignConfigModern& modernRecord() const;
 
     void onBuildConfigUpdate();
     DesignConfig createDesignConfig(const std::optional<DesignConfig>& brandConfig) const;
@@ -32,10 +37,14 @@ public:
     const std::optional<QString>& colorThemeOverride() const { return m_colorTheme; }
 
 private:
+    void setDesignConfig(DesignConfig config);
     Json overrides() const;
     static void applyLanguage(Json& merged);
 
     DesignConfig m_designConfig;
+    std::optional<DesignConfigBasic> m_basic;
+    std::optional<DesignConfigClassic> m_classic;
+    std::optional<DesignConfigModern> m_modern;
     std::optional<QString> m_preset;
     std::optional<QString> m_colorTheme;
 };

@@ -1,5 +1,6 @@
 #include "branding/tools/FontsLoader.h"
 
+#include "branding/tools/TextStyleFont.h"
 #include "support/assets/AssetBundle.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
@@ -113,6 +114,7 @@ void FontsLoader::registerFamily(const QString& family, const QList<QByteArray>&
         const QStringList own = QFontDatabase::applicationFontFamilies(id);
         if (!own.isEmpty() && !own.contains(family)) QFont::insertSubstitution(family, own.first());
     }
+    forgetFontLookups();
 }
 
 QCoro::Task<void> FontsLoader::loadFonts(BuildConfig config) {

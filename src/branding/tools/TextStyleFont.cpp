@@ -1,6 +1,7 @@
 #include "branding/tools/TextStyleFont.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QRawFont>
 #include <QtEndian>
 
@@ -27,10 +28,27 @@ int faceStretch(const QString& family, const QString& style) {
     return widthClass >= 1 && widthClass <= 9 ? kStretchOfWidthClass[widthClass - 1] : QFont::Unstretched;
 }
 
-} // namespace
+// Answers of the font database per family and wanted value. Asking it walks the registered faces
+// (and through fontconfig the system's) each time, and every drawn text style asks.
+struct FontLookups {
+    QHash<QString, QHash<int, int>> weights;
+    QHash<QString, QHash<int, int>> stretches;
+};
 
-int nearestFontWeight(const QString& family, double wght) {
-    const int wanted = std::clamp(static_cast<int>(std::lround(wght)), 1, 1000);
+FontLookups& fontLookups() {
+    static FontLookups lookups;
+    return lookups;
+}
+
+template <typename Find>
+int remembered(QHash<QString, QHash<int, int>>& answers, const QString& family, int wanted, Find find) {
+    QHash<int, int>& ofFamily = answers[family];
+    auto found = ofFamily.constFind(wanted);
+    if (found == ofFamily.constEnd()) found = ofFamily.insert(wanted, find());
+    return *found;
+}
+
+int findNearestWeight(const QString& family, int wanted) {
     const QString registered = registeredFamily(family);
     int best = wanted;
     int bestDistance = std::numeric_limits<int>::max();
@@ -46,8 +64,7 @@ int nearestFontWeight(const QString& family, double wght) {
     return best;
 }
 
-int nearestFontStretch(const QString& family, double wdth) {
-    const int wanted = std::clamp(static_cast<int>(std::lround(wdth)), 1, 4000);
+int findNearestStretch(const QString& family, int wanted) {
     const QString registered = registeredFamily(family);
     int best = QFont::Unstretched;
     int bestDistance = std::numeric_limits<int>::max();
@@ -61,6 +78,20 @@ int nearestFontStretch(const QString& family, double wdth) {
     }
     return best;
 }
+
+} // namespace
+
+int nearestFontWeight(const QString& family, double wght) {
+    const int wanted = std::clamp(static_cast<int>(std::lround(wght)), 1, 1000);
+    return remembered(fontLookups().weights, family, wanted, [&] { return findNearestWeight(family, wanted); });
+}
+
+int nearestFontStretch(const QString& family, double wdth) {
+    const int wanted = std::clamp(static_cast<int>(std::lround(wdth)), 1, 4000);
+    return remembered(fontLookups().stretches, family, wanted, [&] { return findNearestStretch(family, wanted); });
+}
+
+void forgetFontLookups() { fontLookups() = {}; }
 
 QFont textStyleFont(const TextStyle& style) {
     QFont font;

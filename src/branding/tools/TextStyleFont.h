@@ -19,4 +19,7 @@ int nearestFontWeight(const QString& family, double wght);
 // condensed or expanded face may give a text its width.
 int nearestFontStretch(const QString& family, double wdth);
 
+// The nearest weights and widths are remembered per family; registering fonts calls this to forget them.
+void forgetFontLookups();
+
 } // namespace gs

@@ -12,10 +12,11 @@ Text {
     property int duration: 500
     property real shown: value
     property bool ready: false
+    readonly property bool counting: run.running
 
     Behavior on shown {
         enabled: counter.ready
-        NumberAnimation { duration: counter.duration; easing.type: Easing.OutCubic }
+        NumberAnimation { id: run; duration: counter.duration; easing.type: Easing.OutCubic }
     }
     Component.onCompleted: ready = true
 

@@ -11,6 +11,8 @@ namespace {
 constexpr double kIndent = 20;
 constexpr double kRowGap = 12;
 constexpr double kDividerGap = 20;
+constexpr double kSpaceBelowModifiers = 34;
+constexpr double kSpaceBelowPlain = 24;
 
 bool hasSecondary(const OrderItem& item) { return item.secondary && !item.secondary->isEmpty(); }
 
@@ -30,7 +32,6 @@ OrderLine productLine(const ProductItem& product, bool full, double indent, doub
     if (full) {
         line.quantity = order::quantityText(product.quantity);
         line.price = order::priceText(product.cost);
-        line.hasPrice = true;
         line.priceColor = order::textColor();
     }
     return line;
@@ -39,7 +40,7 @@ OrderLine productLine(const ProductItem& product, bool full, double indent, doub
 void addModifiers(QList<OrderLine>& lines, const QList<ModifierItem>& modifiers, double indent) {
     if (modifiers.isEmpty()) return;
     OrderLine heading;
-    heading.kind = OrderLine::Modifiers;
+    heading.kind = OrderLine::ModifierHeading;
     heading.indent = indent;
     heading.topSpace = kRowGap;
     lines << heading;
@@ -52,39 +53,43 @@ void addModifiers(QList<OrderLine>& lines, const QList<ModifierItem>& modifiers,
         if (modifier.quantity > Decimal()) {
             line.quantity = ToolsMapperDecimal().roundPrice_optionalDot(modifier.quantity);
             line.price = order::modifierPriceText(modifier.cost);
-            line.hasPrice = true;
             line.priceColor = order::modifierPriceColor(modifier.cost);
         }
         lines << line;
     }
 }
 
-OrderLine dividerLine(double indent) {
-    OrderLine line;
-    line.kind = OrderLine::Divider;
-    line.indent = indent;
-    line.topSpace = kDividerGap;
+// A full product row of the secondary block, behind its indented divider.
+OrderLine blockLine(const ProductItem& product) {
+    OrderLine line = productLine(product, true, kIndent, kDividerGap);
+    line.dividerAbove = true;
     return line;
+}
+
+void addPosition(QList<OrderLine>& lines, const OrderItem& item, bool isFirst, bool isLast) {
+    const bool secondary = hasSecondary(item);
+    const QList<ModifierItem> modifiers = firstModifiers(item);
+    lines << productLine(item.primary, !secondary, 0, isFirst ? 0 : kRowGap);
+    addModifiers(lines, modifiers, kIndent);
+    if (secondary) {
+        lines << blockLine(item.primary);
+        addModifiers(lines, item.primary.modifiers, 2 * kIndent);
+        lines << blockLine(*item.secondary);
+        addModifiers(lines, item.secondary->modifiers, 2 * kIndent);
+    }
+    if (isLast) return;
+    lines.last().spaceBelow = modifiers.isEmpty() ? kSpaceBelowPlain : kSpaceBelowModifiers;
+    lines.last().dividerBelow = true;
 }
 
 } // namespace
 
-QList<OrderLine> orderLines(const OrderItem& item, bool isFirst) {
-    const bool secondary = hasSecondary(item);
-    QList<OrderLine> lines{productLine(item.primary, !secondary, 0, isFirst ? 0 : kRowGap)};
-    addModifiers(lines, firstModifiers(item), kIndent);
-    if (secondary) {
-        lines << dividerLine(kIndent);
-        lines << productLine(item.primary, true, kIndent, kDividerGap);
-        addModifiers(lines, item.primary.modifiers, 2 * kIndent);
-        lines << dividerLine(kIndent);
-        lines << productLine(*item.secondary, true, kIndent, kDividerGap);
-        addModifiers(lines, item.secondary->modifiers, 2 * kIndent);
-    }
+QList<OrderLine> orderLines(const Order& order) {
+    QList<OrderLine> lines;
+    const qsizetype count = order.orderItems.size();
+    for (qsizetype i = 0; i < count; ++i) addPosition(lines, order.orderItems[i], i == 0, i == count - 1);
     return lines;
 }
-
-double spaceBelow(const OrderItem& item) { return firstModifiers(item).isEmpty() ? 24 : 34; }
 
 int expectedPriceCells(const QList<OrderItem>& items) {
     int count = 0;

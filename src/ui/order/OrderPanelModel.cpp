@@ -5,72 +5,86 @@
 #include "branding/translate/AppTranslates.h"
 #include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "ui/dialogs/DialogConnect.h"
-#include "ui/order/OrderLine.h"
+#include "ui/kit/KitRules.h"
 #include "ui/order/OrderRules.h"
 
 namespace gs {
 
-OrderPanelModel::OrderPanelModel(QObject* parent) : QAbstractListModel(parent), m_current(this, [this] { rebuild(); }) {
+namespace {
+constexpr double kMinPriceCellWidth = 70;
+} // namespace
+
+OrderPanelModel::OrderPanelModel(QObject* parent) : QObject(parent), m_current(this, [this] { rebuild(); }) {
     rebuild();
+}
+
+OrderPanelModel::Style OrderPanelModel::currentStyle() {
+    Style style;
+    style.panelColor = order::panelColor();
+    style.titleBarColor = order::titleBarColor();
+    style.titleTextColor = order::titleTextColor();
+    style.textColor = order::textColor();
+    style.mutedColor = order::mutedColor();
+    style.dividerColor = kit::dividerColor(std::nullopt, false);
+    style.dividerThickness = kit::dividerThickness(std::nullopt);
+    style.modifiersTitle = AppTranslates::toString(AppTranslates::orderModifiersTitle);
+    style.titleFont = textStyleFont(order::titleStyle());
+    style.nameFont = textStyleFont(order::nameStyle());
+    style.modifierFont = textStyleFont(order::modifierStyle());
+    style.boxLabelFont = textStyleFont(order::boxLabelStyle());
+    style.boxValueFont = textStyleFont(order::boxValueStyle());
+    return style;
+}
+
+OrderPanelModel::Content OrderPanelModel::contentOf(const Order& order) {
+    Content content;
+    content.title = orderTitle(order);
+    content.loyalty = loyaltyView(order);
+    content.promotionsBoxColor = order::boxColor(content.loyalty.promotionsHighlighted);
+    content.promotionsTextColor = order::boxTextColor(content.loyalty.promotionsHighlighted);
+    content.bonusBoxColor = order::boxColor(content.loyalty.bonusHighlighted);
+    content.bonusTextColor = order::boxTextColor(content.loyalty.bonusHighlighted);
+    return content;
 }
 
 void OrderPanelModel::rebuild() {
     const Order order = CurrentOrder::order();
-    beginResetModel();
-    // The new cells measure themselves into a fresh column.
+    Style style = currentStyle();
+    const bool styleChanged = style != m_style;
+    m_style = std::move(style);
+    m_priceTextWidths.setFonts(m_style.nameFont, m_style.modifierFont);
+
+    const QList<OrderLine> lines = orderLines(order);
+    // Another order, or rows drawn in another style, are shown anew rather than compared.
+    m_lines.setLines(lines, styleChanged || order.id != m_orderId);
+    m_orderId = order.id;
+    const double columnWidth = measurePriceColumn(order, lines);
+    Content content = contentOf(order);
+    const bool contentChanged = content != m_content;
+    m_content = std::move(content);
+
+    if (styleChanged) Q_EMIT this->styleChanged();
+    if (contentChanged) Q_EMIT changed();
+    if (columnWidth != m_priceColumnWidth) {
+        m_priceColumnWidth = columnWidth;
+        Q_EMIT priceColumnWidthChanged();
+    }
+    Q_EMIT updated();
+}
+
+double OrderPanelModel::measurePriceColumn(const Order& order, const QList<OrderLine>& lines) {
+    // Each update starts the column over, as the cells of a newly built list would measure themselves.
+    const double minWidth = service<ServiceDisplayScale>()->scaleW(kMinPriceCellWidth);
     m_priceWidth.reset();
     m_priceWidth.setExpectedCount(expectedPriceCells(order.orderItems));
-    m_positions.clear();
-    for (qsizetype i = 0; i < order.orderItems.size(); ++i) {
-        const OrderItem& item = order.orderItems[i];
-        Position position;
-        for (const OrderLine& line : orderLines(item, i == 0)) position.lines << QVariant::fromValue(line);
-        position.spaceBelow = spaceBelow(item);
-        m_positions << position;
+    for (const OrderLine& line : lines) {
+        if (m_priceWidth.isComplete()) break;
+        if (line.hasPrice()) m_priceWidth.checkWidth(std::max(minWidth, m_priceTextWidths.width(line)));
     }
-    m_title = orderTitle(order);
-    m_loyalty = loyaltyView(order);
-    endResetModel();
-    Q_EMIT changed();
+    return m_priceWidth.isComplete() && m_priceWidth.maxWidth() > 0 ? m_priceWidth.maxWidth() : minWidth;
 }
-
-int OrderPanelModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_positions.size());
-}
-
-QVariant OrderPanelModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    const Position& position = m_positions[index.row()];
-    const bool isLast = index.row() == rowCount() - 1;
-    switch (role) {
-    case LinesRole: return position.lines;
-    case IsFirstRole: return index.row() == 0;
-    case IsLastRole: return isLast;
-    case SpaceBelowRole: return isLast ? 0.0 : position.spaceBelow;
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> OrderPanelModel::roleNames() const {
-    return {{LinesRole, "lines"}, {IsFirstRole, "isFirst"}, {IsLastRole, "isLast"}, {SpaceBelowRole, "spaceBelow"}};
-}
-
-QColor OrderPanelModel::promotionsBoxColor() const { return order::boxColor(m_loyalty.promotionsHighlighted); }
-QColor OrderPanelModel::promotionsTextColor() const { return order::boxTextColor(m_loyalty.promotionsHighlighted); }
-QColor OrderPanelModel::bonusBoxColor() const { return order::boxColor(m_loyalty.bonusHighlighted); }
-QColor OrderPanelModel::bonusTextColor() const { return order::boxTextColor(m_loyalty.bonusHighlighted); }
-QColor OrderPanelModel::panelColor() const { return order::panelColor(); }
-QColor OrderPanelModel::titleBarColor() const { return order::titleBarColor(); }
-QColor OrderPanelModel::titleTextColor() const { return order::titleTextColor(); }
-QColor OrderPanelModel::textColor() const { return order::textColor(); }
-QColor OrderPanelModel::mutedColor() const { return order::mutedColor(); }
-QString OrderPanelModel::modifiersTitle() const { return AppTranslates::toString(AppTranslates::orderModifiersTitle); }
-QFont OrderPanelModel::titleFont() const { return textStyleFont(order::titleStyle()); }
-QFont OrderPanelModel::nameFont() const { return textStyleFont(order::nameStyle()); }
-QFont OrderPanelModel::modifierFont() const { return textStyleFont(order::modifierStyle()); }
-QFont OrderPanelModel::boxLabelFont() const { return textStyleFont(order::boxLabelStyle()); }
-QFont OrderPanelModel::boxValueFont() const { return textStyleFont(order::boxValueStyle()); }
 
 void OrderPanelModel::tapSettings() {
     if (service<ServicePayloads>()->payload())

@@ -19,6 +19,7 @@ const QString kCurrency = QStringLiteral(" \u20BD");
 QString productName(const QString& name) {
     static const QRegularExpression bracketed(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*"));
     // One blank stands where a bracketed part was, so the words on both sides stay apart.
+    if (!name.contains(QLatin1Char('['))) return toUpperCaseIfDefault(name.trimmed());
     return toUpperCaseIfDefault(QString(name).replace(bracketed, QStringLiteral(" ")).trimmed());
 }
 

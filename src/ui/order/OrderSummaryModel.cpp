@@ -10,29 +10,41 @@ OrderSummaryModel::OrderSummaryModel(QObject* parent) : QObject(parent), m_curre
     rebuild();
 }
 
-void OrderSummaryModel::rebuild() {
-    const auto context = CurrentOrder::context();
-    m_view = summaryView(context->order.value_or(Order()), context->roundingRule);
-    Q_EMIT changed();
+OrderSummaryModel::Style OrderSummaryModel::currentStyle() {
+    return {AppTranslates::toUpperCaseIfDefault(AppTranslates::orderSummaryName),
+            AppTranslates::toUpperCaseIfDefault(AppTranslates::orderSummaryDiscount),
+            AppTranslates::toUpperCaseIfDefault(AppTranslates::orderSummaryPoints),
+            AppTranslates::toUpperCaseIfDefault(AppTranslates::orderSummaryTotal),
+            order::textColor(),
+            textStyleFont(order::summaryStyle()),
+            textStyleFont(order::totalStyle())};
 }
 
-QString OrderSummaryModel::costLabel() const {
-    return AppTranslates::toUpperCaseIfDefault(AppTranslates::orderSummaryName);
+void OrderSummaryModel::rebuild() {
+    const auto context = CurrentOrder::context();
+    const SummaryView view = summaryView(context->order.value_or(Order()), context->roundingRule);
+    Style style = currentStyle();
+    const QColor discountColor = order::valueColor(view.discountHighlighted);
+    const QColor pointsColor = order::valueColor(view.pointsHighlighted);
+    // Every line notifies on the first build, then only when it shows something else.
+    const bool all = !std::exchange(m_built, true);
+    const bool styleChanged = all || style != m_style;
+    const bool costChanged = all || view.cost != m_view.cost;
+    const bool discountChanged = all || view.discount != m_view.discount ||
+                                 view.discountDecimals != m_view.discountDecimals ||
+                                 view.discountPrefix != m_view.discountPrefix || discountColor != m_discountColor;
+    const bool pointsChanged = all || view.points != m_view.points || pointsColor != m_pointsColor;
+    const bool totalChanged = all || view.total != m_view.total || view.totalDecimals != m_view.totalDecimals;
+    m_style = std::move(style);
+    m_view = view;
+    m_discountColor = discountColor;
+    m_pointsColor = pointsColor;
+    m_total = QString::fromStdString(view.total.toString()).toDouble();
+    if (styleChanged) Q_EMIT this->styleChanged();
+    if (costChanged) Q_EMIT this->costChanged();
+    if (discountChanged) Q_EMIT this->discountChanged();
+    if (pointsChanged) Q_EMIT this->pointsChanged();
+    if (totalChanged) Q_EMIT this->totalChanged();
 }
-QString OrderSummaryModel::discountLabel() const {
-    return AppTranslates::toUpperCaseIfDefault(AppTranslates::orderSummaryDiscount);
-}
-QString OrderSummaryModel::pointsLabel() const {
-    return AppTranslates::toUpperCaseIfDefault(AppTranslates::orderSummaryPoints);
-}
-QString OrderSummaryModel::totalLabel() const {
-    return AppTranslates::toUpperCaseIfDefault(AppTranslates::orderSummaryTotal);
-}
-QColor OrderSummaryModel::discountColor() const { return order::valueColor(m_view.discountHighlighted); }
-QColor OrderSummaryModel::pointsColor() const { return order::valueColor(m_view.pointsHighlighted); }
-double OrderSummaryModel::total() const { return QString::fromStdString(m_view.total.toString()).toDouble(); }
-QColor OrderSummaryModel::textColor() const { return order::textColor(); }
-QFont OrderSummaryModel::font() const { return textStyleFont(order::summaryStyle()); }
-QFont OrderSummaryModel::totalFont() const { return textStyleFont(order::totalStyle()); }
 
 } // namespace gs

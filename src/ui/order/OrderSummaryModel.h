@@ -11,61 +11,82 @@
 namespace gs {
 
 // The four lines closing the order panel, for the current context's order and rounding rule (down
-// without a context). Uses ServiceAppContext and ToolsEventBus.
+// without a context). Each line notifies only when what it shows changed, so a counter runs only for
+// a new value. Uses ServiceAppContext and ToolsEventBus.
 class OrderSummaryModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString costLabel READ costLabel NOTIFY changed)
-    Q_PROPERTY(QString discountLabel READ discountLabel NOTIFY changed)
-    Q_PROPERTY(QString pointsLabel READ pointsLabel NOTIFY changed)
-    Q_PROPERTY(QString totalLabel READ totalLabel NOTIFY changed)
-    Q_PROPERTY(QString cost READ cost NOTIFY changed)
-    Q_PROPERTY(double discount READ discount NOTIFY changed)
-    Q_PROPERTY(int discountDecimals READ discountDecimals NOTIFY changed)
-    Q_PROPERTY(QString discountPrefix READ discountPrefix NOTIFY changed)
-    Q_PROPERTY(QColor discountColor READ discountColor NOTIFY changed)
-    Q_PROPERTY(QString points READ points NOTIFY changed)
-    Q_PROPERTY(QColor pointsColor READ pointsColor NOTIFY changed)
-    Q_PROPERTY(double total READ total NOTIFY changed)
-    Q_PROPERTY(int totalDecimals READ totalDecimals NOTIFY changed)
-    Q_PROPERTY(QColor textColor READ textColor NOTIFY changed)
+    Q_PROPERTY(QString costLabel READ costLabel NOTIFY styleChanged)
+    Q_PROPERTY(QString discountLabel READ discountLabel NOTIFY styleChanged)
+    Q_PROPERTY(QString pointsLabel READ pointsLabel NOTIFY styleChanged)
+    Q_PROPERTY(QString totalLabel READ totalLabel NOTIFY styleChanged)
+    Q_PROPERTY(QColor textColor READ textColor NOTIFY styleChanged)
+    Q_PROPERTY(QFont font READ font NOTIFY styleChanged)
+    Q_PROPERTY(QFont totalFont READ totalFont NOTIFY styleChanged)
+    Q_PROPERTY(QString cost READ cost NOTIFY costChanged)
+    Q_PROPERTY(double discount READ discount NOTIFY discountChanged)
+    Q_PROPERTY(int discountDecimals READ discountDecimals NOTIFY discountChanged)
+    Q_PROPERTY(QString discountPrefix READ discountPrefix NOTIFY discountChanged)
+    Q_PROPERTY(QColor discountColor READ discountColor NOTIFY discountChanged)
+    Q_PROPERTY(QString points READ points NOTIFY pointsChanged)
+    Q_PROPERTY(QColor pointsColor READ pointsColor NOTIFY pointsChanged)
+    Q_PROPERTY(double total READ total NOTIFY totalChanged)
+    Q_PROPERTY(int totalDecimals READ totalDecimals NOTIFY totalChanged)
     // The counters' suffix and the separators of their digit groups.
     Q_PROPERTY(QString currency MEMBER m_currency CONSTANT)
     Q_PROPERTY(QString discountSeparator MEMBER m_discountSeparator CONSTANT)
     Q_PROPERTY(QString totalSeparator MEMBER m_totalSeparator CONSTANT)
-    Q_PROPERTY(QFont font READ font NOTIFY changed)
-    Q_PROPERTY(QFont totalFont READ totalFont NOTIFY changed)
 
 public:
     explicit OrderSummaryModel(QObject* parent = nullptr);
 
-    QString costLabel() const;
-    QString discountLabel() const;
-    QString pointsLabel() const;
-    QString totalLabel() const;
+    QString costLabel() const { return m_style.costLabel; }
+    QString discountLabel() const { return m_style.discountLabel; }
+    QString pointsLabel() const { return m_style.pointsLabel; }
+    QString totalLabel() const { return m_style.totalLabel; }
+    QColor textColor() const { return m_style.textColor; }
+    QFont font() const { return m_style.font; }
+    QFont totalFont() const { return m_style.totalFont; }
     QString cost() const { return m_view.cost; }
     double discount() const { return m_view.discount; }
     int discountDecimals() const { return m_view.discountDecimals; }
     QString discountPrefix() const { return m_view.discountPrefix; }
-    QColor discountColor() const;
+    QColor discountColor() const { return m_discountColor; }
     QString points() const { return m_view.points; }
-    QColor pointsColor() const;
-    double total() const;
+    QColor pointsColor() const { return m_pointsColor; }
+    double total() const { return m_total; }
     int totalDecimals() const { return m_view.totalDecimals; }
-    QColor textColor() const;
-    QFont font() const;
-    QFont totalFont() const;
 
 Q_SIGNALS:
-    void changed();
+    void styleChanged();
+    void costChanged();
+    void discountChanged();
+    void pointsChanged();
+    void totalChanged();
 
 private:
+    struct Style {
+        QString costLabel;
+        QString discountLabel;
+        QString pointsLabel;
+        QString totalLabel;
+        QColor textColor;
+        QFont font;
+        QFont totalFont;
+        bool operator==(const Style&) const = default;
+    };
+    static Style currentStyle();
     void rebuild();
 
     const QString m_currency = QStringLiteral(" \u20BD");
     const QString m_discountSeparator = QStringLiteral(" ");
     const QString m_totalSeparator = QStringLiteral(".");
+    Style m_style;
     SummaryView m_view;
+    QColor m_discountColor;
+    QColor m_pointsColor;
+    double m_total = 0;
+    bool m_built = false;
     CurrentOrder m_current;
 };
 

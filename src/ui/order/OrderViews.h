@@ -22,6 +22,7 @@ struct LoyaltyView {
     qint64 bonusPoints = 0;
     QString bonusPrefix; // "+ " from one point up
     bool bonusHighlighted = false;
+    bool operator==(const LoyaltyView&) const = default;
 };
 LoyaltyView loyaltyView(const Order& order);
 

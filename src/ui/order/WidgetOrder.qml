@@ -14,23 +14,28 @@ Rectangle {
 
     OrderPanelModel { id: order }
 
-    // After every rebuild, and once the price column is known, the newest positions scroll into view.
+    // After every update the newest positions scroll into view, once the update is on screen.
     property bool scrollPending: true
     Connections {
         target: order
-        function onModelReset() { panel.scrollPending = true }
-    }
-    Connections {
-        target: order.priceWidthController
-        function onCompleted() { panel.scrollPending = true }
+        function onUpdated() { panel.scrollPending = true }
     }
     Connections {
         target: panel.Window.window
         enabled: panel.scrollPending
         function onFrameSwapped() {
             panel.scrollPending = false
-            scrollToEnd.restart()
+            panel.scrollToEnd()
         }
+    }
+    // The rows not yet drawn have estimated heights: the end is found by going there, the ease runs
+    // back from where the list stood, and the list settles on the exact end when it stops.
+    function scrollToEnd() {
+        const from = positions.contentY
+        positions.positionViewAtEnd()
+        scrollToEndAnimation.to = positions.contentY
+        positions.contentY = from
+        scrollToEndAnimation.restart()
     }
 
     Rectangle {
@@ -80,7 +85,7 @@ Rectangle {
         anchors.rightMargin: Sizes.w(15)
         spacing: Sizes.h(20)
 
-        Flickable {
+        ListView {
             id: positions
             objectName: "orderPositions"
             width: parent.width
@@ -88,29 +93,19 @@ Rectangle {
                     - (loyalty.visible ? 2 : 1) * body.spacing
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            contentWidth: width
-            contentHeight: column.height
+            reuseItems: true
+            model: order.lines
 
             NumberAnimation {
-                id: scrollToEnd
+                id: scrollToEndAnimation
                 target: positions
                 property: "contentY"
-                to: Math.max(0, positions.contentHeight - positions.height)
                 duration: 100
                 easing.type: Easing.InBounce
+                onFinished: positions.positionViewAtEnd()
             }
 
-            Column {
-                id: column
-                width: positions.width
-                Repeater {
-                    model: order
-                    WidgetOrderItem {
-                        width: column.width
-                        panel: order
-                    }
-                }
-            }
+            delegate: WidgetOrderLine { width: positions.width; panel: order }
         }
 
         Row {

@@ -1,6 +1,7 @@
 #include "ui/shell/ManifestFonts.h"
 
 #include "branding/tools/FontsLoader.h"
+#include "branding/tools/TextStyleFont.h"
 #include "support/assets/AssetBundle.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/json/Json.h"
@@ -22,6 +23,7 @@ QStringList registerManifestFonts() {
             }
             if (!name.isEmpty()) families << name;
         }
+        forgetFontLookups();
     } catch (const std::exception& e) {
         logE(QStringLiteral("Font manifest not loaded"), QString::fromUtf8(e.what()));
     }

@@ -4,6 +4,7 @@
 #include "app/services/ServicePayloads.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
 #include "support/TestServices.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/ui/ToolsNavigator.h"
 #include "ui/shell/RootWindow.h"
 
@@ -43,25 +44,63 @@ TEST_F(OrderPanelModelTest, TheSettingsButtonOpensTheConnectDialogUnpairedAndThe
     EXPECT_TRUE(QTest::qWaitFor([] { return service<ToolsNavigator>()->topName() == "alert"; }));
 }
 
-TEST_F(OrderPanelModelTest, EveryContextAndDesignRebuildsTheRowsAndStartsTheColumnOver) {
+// The panel's own model, without a window around it.
+class OrderPanelColumnTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::useDesign("basic", "light"); }
+    test::TestServices services{true};
+};
+
+TEST_F(OrderPanelColumnTest, EveryUpdateMeasuresThePriceColumnFromTheCellsItWaitsFor) {
+    const double minWidth = service<ServiceDisplayScale>()->scaleW(70);
+    const struct {
+        const char* case_;
+        const char* order;
+        bool complete;
+        bool wider; // than the minimum cell
+    } cases[] = {
+        {"short prices", R"({"orderItems": [{"primary": {"name": "A", "cost": 1}}, {"primary": {"name": "B"}}]})", true,
+         false},
+        {"a long price", R"({"orderItems": [{"primary": {"name": "A", "cost": 1234567890.99}}]})", true, true},
+        // A long price beyond the cells the column waits for does not widen it.
+        {"a long price too late", R"({"orderItems": [{"primary": {"name": "A", "cost": 1,
+            "modifiers": [{"name": "m", "quantity": 1, "cost": 1234567890.99}]}}]})",
+         true, false},
+        // A position-level modifier without a quantity has no price cell, so the column never completes.
+        {"fewer cells than awaited", R"({"orderItems": [{"primary": {"name": "A", "cost": 1234567890.99},
+            "modifiers": [{"name": "m", "quantity": 0}]}]})",
+         false, false},
+    };
     OrderPanelModel panel;
-    EXPECT_EQ(panel.rowCount(), 0);
-    QSignalSpy resets(&panel, &QAbstractItemModel::modelReset);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.case_);
+        const qsizetype logged = services.log().lines.size();
+        test::setContext(Json{{"order", Json::parse(c.order)}});
+        EXPECT_EQ(panel.priceWidthController().isComplete(), c.complete);
+        EXPECT_EQ(panel.priceColumnWidth() > minWidth, c.wider);
+        EXPECT_GE(panel.priceColumnWidth(), minWidth);
+        const QStringList lines = services.log().lines.mid(logged);
+        const QString expected = QStringLiteral("Orders fullCreated maxWidth[%1]").arg(panel.priceColumnWidth());
+        EXPECT_EQ(lines.filter(QStringLiteral("Orders fullCreated")).size(), c.complete ? 1 : 0);
+        if (c.complete) {
+            EXPECT_EQ(lines.filter(expected).size(), 1);
+        }
+    }
+}
+
+TEST_F(OrderPanelColumnTest, ANewDesignRedrawsTheRowsAndTheColumnStartsOver) {
     test::setContext(Json::parse(R"({"order": {"orderItems": [
         {"primary": {"name": "A", "cost": 1}, "modifiers": [{"name": "m", "quantity": 1}]},
         {"primary": {"name": "B", "cost": 2}}]}})"));
-    ASSERT_EQ(panel.rowCount(), 2);
-    EXPECT_EQ(panel.priceWidthController()->expectedCount(), 3);
-    EXPECT_EQ(panel.data(panel.index(0), OrderPanelModel::IsFirstRole), true);
-    EXPECT_EQ(panel.data(panel.index(0), OrderPanelModel::SpaceBelowRole), 34.0);
-    EXPECT_EQ(panel.data(panel.index(1), OrderPanelModel::IsLastRole), true);
-    EXPECT_EQ(panel.data(panel.index(1), OrderPanelModel::SpaceBelowRole), 0.0);
-    EXPECT_EQ(panel.data(panel.index(0), OrderPanelModel::LinesRole).toList().size(), 3);
-
-    panel.priceWidthController()->checkWidth(80);
+    OrderPanelModel panel;
+    EXPECT_EQ(panel.lines()->rowCount(), 4);
+    QSignalSpy resets(panel.lines(), &QAbstractItemModel::modelReset);
+    QSignalSpy styles(&panel, &OrderPanelModel::styleChanged);
+    const qsizetype logged = services.log().lines.size();
     test::useDesign("modern", "dark");
-    EXPECT_GE(resets.count(), 2);
-    EXPECT_EQ(panel.priceWidthController()->measuredCount(), 0);
+    EXPECT_GE(resets.count(), 1);
+    EXPECT_GE(styles.count(), 1);
+    EXPECT_GE(services.log().lines.mid(logged).filter(QStringLiteral("Orders fullCreated")).size(), 1);
     EXPECT_EQ(panel.titleBarColor(), QColor::fromRgba(0xFFF0F0F0));
 }
 

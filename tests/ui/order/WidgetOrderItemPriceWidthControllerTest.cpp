@@ -2,8 +2,6 @@
 
 #include "support/TestServices.h"
 
-#include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 namespace gs {
@@ -33,15 +31,17 @@ TEST(WidgetOrderItemPriceWidthController, CompletesOnceWithTheWidestOfTheExpecte
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
         test::TestServices services{true};
-        WidgetOrderItemPriceWidthController controller;
-        QSignalSpy completed(&controller, &WidgetOrderItemPriceWidthController::completed);
+        int completed = 0;
+        WidgetOrderItemPriceWidthController controller([&completed] { ++completed; });
         controller.setExpectedCount(c.expected);
         for (double width : c.widths) controller.checkWidth(width);
         EXPECT_EQ(controller.isComplete(), c.complete);
         EXPECT_EQ(controller.maxWidth(), c.maxWidth);
-        EXPECT_EQ(completed.count(), c.complete ? 1 : 0);
+        EXPECT_EQ(completed, c.complete ? 1 : 0);
         EXPECT_EQ(logged(services, QStringLiteral("Orders fullCreated")), c.log ? 1 : 0);
-        if (c.log) EXPECT_EQ(logged(services, QString::fromLatin1(c.log)), 1);
+        if (c.log) {
+            EXPECT_EQ(logged(services, QString::fromLatin1(c.log)), 1);
+        }
     }
 }
 

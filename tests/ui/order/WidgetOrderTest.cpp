@@ -8,6 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -73,59 +74,75 @@ protected:
 
 TEST_F(WidgetOrderTest, WithoutAContextTheTitleIsBareAndTheListEmpty) {
     EXPECT_EQ(item("orderTitle")->property("text").toString(), "ЗАКАЗ");
-    EXPECT_TRUE(all("orderPriceCell").isEmpty());
+    EXPECT_TRUE(all("orderLinePrice").isEmpty());
     EXPECT_FALSE(item("orderLoyalty")->isVisible());
     EXPECT_FALSE(item("orderSettings")->isVisible());
     EXPECT_EQ(item("summaryCost")->property("text").toString(), "0 ₽");
     EXPECT_EQ(item("summaryTotal")->property("text").toString(), "0 ₽");
 }
 
-TEST_F(WidgetOrderTest, EveryPriceCellTakesTheWidestWidthOnceAllAreMeasured) {
+TEST_F(WidgetOrderTest, EveryPriceStandsInOneColumnAsWideAsTheWidestPrice) {
     const QString longName = QString(QStringLiteral("Очень длинное название блюда ")).repeated(4).left(120);
     test::setContext(
         contextWith(Json::array({position(QStringLiteral("Чай"), "150"), position(longName, "1234567890.99"),
                                  position(QStringLiteral("Вода"), "0")}),
                     R"({"number": "42"})"));
     EXPECT_EQ(item("orderTitle")->property("text").toString(), "ЗАКАЗ 42");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fullCreatedLines() == 1; }));
-    QTest::qWait(50);
+    EXPECT_EQ(fullCreatedLines(), 1);
+    QList<QQuickItem*> prices;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (prices = all("orderLinePrice")).size() == 3; }));
 
-    const QList<QQuickItem*> cells = all("orderPriceCell");
-    ASSERT_EQ(cells.size(), 3);
-    const QList<QQuickItem*> prices = all("orderLinePrice");
+    // The column computed from the font is the width the widest price text is drawn in.
+    QQuickItem* panel = item("widgetOrder");
     double widest = 0;
     for (QQuickItem* price : prices) widest = std::max(widest, price->implicitWidth());
-    for (QQuickItem* cell : cells) EXPECT_DOUBLE_EQ(cell->width(), widest);
-    EXPECT_TRUE(services.log().contains(QStringLiteral("Orders fullCreated maxWidth[%1]").arg(widest)));
+    const QString logged = services.log().lines.filter(QStringLiteral("Orders fullCreated")).first();
+    const double column =
+        QRegularExpression(QStringLiteral("maxWidth\\[([^\\]]*)\\]")).match(logged).captured(1).toDouble();
+    EXPECT_NEAR(column, widest, 1.0);
 
-    // The long name wraps inside its row, and no row runs past the panel.
+    // Prices end at the panel's right edge; names and quantities stay left of the column.
+    const auto left = [&](QQuickItem* it) { return it->mapToItem(panel, QPointF(0, 0)).x(); };
+    const double columnLeft = left(prices[0]) + prices[0]->width() - column;
+    for (QQuickItem* price : prices) {
+        EXPECT_NEAR(left(price) + price->width(), left(prices[0]) + prices[0]->width(), 0.01);
+        EXPECT_LE(left(price) + price->width(), panel->width());
+    }
     const QList<QQuickItem*> names = all("orderLineName");
     ASSERT_EQ(names.size(), 3);
-    QQuickItem* panel = item("widgetOrder");
-    EXPECT_GT(names[1]->height(), 2 * names[0]->height());
-    for (QQuickItem* cell : cells) {
-        const QPointF right = cell->mapToItem(panel, QPointF(cell->width(), 0));
-        EXPECT_LE(right.x(), panel->width());
+    EXPECT_GT(names[1]->height(), 2 * names[0]->height()); // the long name wraps inside its row
+    for (QQuickItem* name : names) {
+        EXPECT_GE(name->width(), 0);
+        EXPECT_LT(left(name) + name->width(), columnLeft);
     }
-    for (QQuickItem* name : names) EXPECT_GE(name->width(), 0);
 
-    // A new context starts the column over and completes it once more.
+    // Every update measures the column anew.
     test::setContext(contextWith(Json::array({position(QStringLiteral("Чай"), "150")})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fullCreatedLines() == 2; }));
-    QTest::qWait(50);
     EXPECT_EQ(fullCreatedLines(), 2);
 }
 
-TEST_F(WidgetOrderTest, ThreeHundredPositionsScrollToTheNewest) {
+TEST_F(WidgetOrderTest, ALongOrderDrawsOnlyTheRowsInViewAndScrollsToTheNewest) {
     Json items = Json::array();
     for (int i = 0; i < 300; ++i) items.push_back(position(QStringLiteral("Позиция %1").arg(i), "100"));
     test::setContext(contextWith(items));
     QQuickItem* list = item("orderPositions");
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const double end = list->property("contentHeight").toDouble() - list->height();
-        return end > 0 && qAbs(list->property("contentY").toDouble() - end) < 0.5;
-    }));
+    const auto atNewest = [&](const QString& name) {
+        if (!list->property("atYEnd").toBool()) return false;
+        for (QQuickItem* row : all("orderLineName")) {
+            if (row->property("text").toString() != name || !row->isVisible()) continue;
+            const QRectF inList = row->mapRectToItem(list, row->boundingRect());
+            return inList.top() >= 0 && inList.bottom() <= list->height() + 0.5;
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return atNewest(QStringLiteral("ПОЗИЦИЯ 299")); }));
+    EXPECT_LT(all("orderLineName").size(), 100);
     EXPECT_EQ(fullCreatedLines(), 1);
+
+    // The cashier adds one more: it comes into view as well.
+    items.push_back(position(QStringLiteral("Позиция 300"), "100"));
+    test::setContext(contextWith(items));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return atNewest(QStringLiteral("ПОЗИЦИЯ 300")); }));
 }
 
 TEST_F(WidgetOrderTest, LoyaltyBoxesShowPromotionsAndPoints) {

@@ -1,5 +1,6 @@
 #include "support/BrandingTestSupport.h"
 
+#include "branding/tools/FontsLoader.h"
 #include "branding/tools/TextStyleFont.h"
 
 #include <QFontDatabase>
@@ -77,6 +78,15 @@ TEST_F(TextStyleFontTest, AWidthIsAppliedOnlyThroughARealFaceOfThatWidth) {
 
 TEST_F(TextStyleFontTest, AFamilyWithoutRegisteredFacesKeepsTheNormalWidth) {
     EXPECT_EQ(nearestFontStretch(QStringLiteral("TsfNever"), 50), QFont::Unstretched);
+}
+
+TEST_F(TextStyleFontTest, FacesRegisteredLaterAreFoundThoughEarlierAnswersAreRemembered) {
+    const QString family = QStringLiteral("TsfLate");
+    EXPECT_EQ(nearestFontStretch(family, 50), QFont::Unstretched);
+    EXPECT_EQ(nearestFontWeight(family, 300), 300);
+    FontsLoader::registerFamily(family, {manropeFace("TsfLate", "Regular", 5), manropeFace("TsfLate", "Condens", 3)});
+    EXPECT_EQ(nearestFontStretch(family, 50), QFont::Condensed);
+    EXPECT_EQ(nearestFontWeight(family, 300), QFont::Normal);
 }
 
 } // namespace
