@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/models/TextItem.h"
 #include "support/json/JsonSerializableModel.h"
 
+#include <QList>
 #include <QStringList>
 
 namespace gs {
@@ -15,6 +17,9 @@ struct Promotion : JsonSerializableModel<Promotion> {
 
     static Promotion fromJson(const Json& json);
     Json toJson() const;
+
+    // The name as runs of text, promo codes and colour marks; maxLines 0 or less keeps every line.
+    QList<TextItem> getNameTextItems(int maxLines) const;
 };
 
 } // namespace gs
