@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/kit/TintedIconProvider.h"
+#include "ui/kit/Motion.h"
+#include "ui/shell/RootWindow.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -8,13 +9,13 @@
 
 namespace gs::test {
 
-// One piece of the product's QML alone in a window, with the module and the tinted icons the real
-// window provides. `source` is a whole QML document whose root is a Window.
+// One piece of the product's QML alone in a window, with what the real window's engine has and every
+// animation still. `source` is a whole QML document whose root is a Window.
 class QmlScene {
 public:
     bool load(const QByteArray& source, const QUrl& url) {
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // Qt 6.4 does not look there by itself
-        m_engine.addImageProvider(QString::fromLatin1(TintedIconProvider::kId), new TintedIconProvider());
+        Motion::instance().setStill(true);
+        RootWindow::configureEngine(m_engine);
         m_engine.loadData(source, url);
         m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
         return m_window && QTest::qWaitForWindowExposed(m_window);

@@ -21,8 +21,10 @@ class Gallery {
 public:
     Gallery(QString outDir, RootWindow& root) : m_outDir(std::move(outDir)), m_root(root) {}
 
-    QCoro::Task<bool> shoot(const QString& name, std::chrono::milliseconds settle = 450ms) {
-        co_await QCoro::sleepFor(settle); // transitions and animations come to rest
+    // Animations are still in the gallery; `settle` lets the layout, and pictures from the loopback
+    // server, arrive.
+    QCoro::Task<bool> shoot(const QString& name, std::chrono::milliseconds settle = 150ms) {
+        co_await QCoro::sleepFor(settle);
         const QString file = QDir(m_outDir).filePath(name + QStringLiteral(".png"));
         if (!m_root.window()->grabWindow().save(file)) co_return false;
         std::printf("%s\n", qPrintable(file));

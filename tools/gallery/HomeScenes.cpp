@@ -111,7 +111,7 @@ QCoro::Task<bool> shootHome(Gallery& gallery, const QString& prefix, const sim::
     for (const auto& scene : scenes) {
         service<ServiceAppContext>()->setContext(AppContext::fromJson(scene.context));
         // Pictures arrive over loopback and the counters run for two seconds.
-        ok = co_await gallery.shoot(prefix + QString::fromLatin1(scene.name), 2500ms) && ok;
+        ok = co_await gallery.shoot(prefix + QString::fromLatin1(scene.name), 600ms) && ok;
     }
     service<ServiceAppContext>()->clear();
     co_return ok;

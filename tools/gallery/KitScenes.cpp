@@ -4,7 +4,7 @@
 #include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/ui/ToolsNavigator.h"
-#include "ui/dialogs/DialogConnect.h"
+#include "ui/dialogs/DialogConnectState.h"
 #include "ui/dialogs/WidgetAlert.h"
 
 namespace gs::gallery {
@@ -27,10 +27,10 @@ QCoro::Task<bool> shootKitAndDialogs(Gallery& gallery, const QString& prefix) {
     ok = co_await gallery.shoot(prefix + QStringLiteral("alert_secondary")) && ok;
     navigator->clearBackStack();
 
-    startDetached(DialogConnect::show(false));
+    startDetached(DialogConnectState::show(false));
     ok = co_await gallery.shoot(prefix + QStringLiteral("connect_empty")) && ok;
     auto* view = gallery.find("dialogConnect");
-    auto* state = view ? view->property("connectState").value<DialogConnect*>() : nullptr;
+    auto* state = view ? view->property("connectState").value<DialogConnectState*>() : nullptr;
     if (!state) co_return false;
     state->setCode(QStringLiteral("0000"));
     ok = co_await gallery.shoot(prefix + QStringLiteral("connect_code")) && ok;

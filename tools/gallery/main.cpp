@@ -13,6 +13,7 @@
 #include "terminal-sim/fakes/FakePayloadsServer.h"
 #include "terminal-sim/fakes/FakePictureServer.h"
 #include "terminal-sim/fakes/FakeTerminalsServer.h"
+#include "ui/kit/Motion.h"
 #include "ui/shell/RootWindow.h"
 
 #include <QCoroTask>
@@ -53,6 +54,7 @@ QCoro::Task<int> render(const QString& outDir) {
     settings.authPassword = kPassword;
     co_await gs::App::init(std::make_shared<gs::ConfigProduct>(settings));
 
+    gs::Motion::instance().setStill(true); // every picture shows the screen at rest
     gs::RootWindow root;
     if (!root.load({}, false)) co_return 1;
     root.window()->resize(1280, 800);

@@ -37,17 +37,6 @@ void ServiceDisplayScale::init(QSizeF logicalSize, double devicePixelRatio, bool
                   shortestDoubleText(m_fontFactor)));
 
     Q_EMIT scaleChanged();
-    const auto listeners = m_listeners;
-    for (const auto& [id, listener] : listeners) listener();
-}
-
-int ServiceDisplayScale::addListener(Listener listener) {
-    m_listeners.emplace_back(m_nextListener, std::move(listener));
-    return m_nextListener++;
-}
-
-void ServiceDisplayScale::removeListener(int id) {
-    std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 } // namespace gs

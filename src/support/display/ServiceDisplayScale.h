@@ -3,9 +3,6 @@
 #include <QObject>
 #include <QSizeF>
 
-#include <functional>
-#include <vector>
-
 namespace gs {
 
 // Sizes are written for a reference screen and scaled to the window by width, height and font factors.
@@ -16,8 +13,6 @@ class ServiceDisplayScale : public QObject {
     Q_PROPERTY(double fontFactor READ fontFactor NOTIFY scaleChanged)
 
 public:
-    using Listener = std::function<void()>;
-
     // From the window's logical size and device pixel ratio; an invalid window changes nothing.
     void init(QSizeF logicalSize, double devicePixelRatio, bool windowAlive = true);
 
@@ -33,9 +28,6 @@ public:
     // The window's logical size at the last init; empty before it.
     QSizeF windowSize() const { return m_windowSize; }
 
-    int addListener(Listener listener);
-    void removeListener(int id);
-
 Q_SIGNALS:
     void scaleChanged();
 
@@ -47,8 +39,6 @@ private:
     double m_widthFactor = 1;
     double m_heightFactor = 1;
     double m_fontFactor = 1;
-    std::vector<std::pair<int, Listener>> m_listeners;
-    int m_nextListener = 1;
 };
 
 } // namespace gs

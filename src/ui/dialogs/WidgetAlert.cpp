@@ -8,8 +8,8 @@
 #include "support/logger/Log.h"
 #include "support/ui/ToolsNavigator.h"
 #include "ui/dialogs/WidgetGeneralDialog.h"
+#include "ui/kit/AssetUrl.h"
 #include "ui/kit/KitRules.h"
-#include "ui/shell/DesignTheme.h"
 
 namespace gs {
 
@@ -19,13 +19,13 @@ std::shared_ptr<WidgetAlert> WidgetAlert::create(QString title, Options options)
                                         [](WidgetAlert* alert) { alert->deleteLater(); });
 }
 
-WidgetAlert::WidgetAlert(QString title, Options options) : m_title(std::move(title)), m_options(std::move(options)) {
+WidgetAlert::WidgetAlert(QString title, Options options)
+    : ViewState(nullptr, Design | Scale), m_title(std::move(title)), m_options(std::move(options)) {
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
     logE(QStringLiteral("WidgetAlert: Создано окно ошибки. title[") +
          (m_title.isEmpty() ? QStringLiteral("null") : m_title) + QStringLiteral("] message[") +
          m_options.message.value_or(QStringLiteral("null")) + QStringLiteral("] debugMessage[") +
          m_options.debugMessage + QStringLiteral("]"));
-    connect(&DesignTheme::instance(), &DesignTheme::changed, this, &WidgetAlert::changed);
 }
 
 std::shared_ptr<WidgetAlert> WidgetAlert::errorRetry(const QString& message, std::function<void()> onRetry) {
@@ -41,8 +41,8 @@ std::shared_ptr<WidgetAlert> WidgetAlert::errorRetry(const QString& message, std
 QCoro::Task<QVariant> WidgetAlert::show(bool isCancelable) {
     auto self = shared_from_this(); // alive while shown
     QVariantMap properties{{QStringLiteral("alert"), QVariant::fromValue<QObject*>(this)}};
-    const auto opened = WidgetGeneralDialog::open(QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/WidgetAlert.qml")),
-                                                  properties, QStringLiteral("alert"), isCancelable);
+    const auto opened = WidgetGeneralDialog::open(moduleFileUrl(QStringLiteral("WidgetAlert.qml")), properties,
+                                                  QStringLiteral("alert"), isCancelable);
     m_routeId = opened.id;
     startAutoTapTimer();
     const QVariant result = co_await opened.result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/time/Scheduler.h"
+#include "ui/kit/ViewState.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -20,7 +21,7 @@ class EventBusSubscriber;
 // secondary button, and an optional press of the main button after a countdown. QML draws it from
 // this state (WidgetAlert.qml). Uses the registry's Scheduler, ToolsEventBus, ToolsNavigator and
 // ServiceAppContext.
-class WidgetAlert : public QObject, public std::enable_shared_from_this<WidgetAlert> {
+class WidgetAlert : public gs::ViewState, public std::enable_shared_from_this<WidgetAlert> {
     Q_OBJECT
     QML_NAMED_ELEMENT(WidgetAlertState)
     QML_UNCREATABLE("made by C++")
@@ -73,7 +74,6 @@ public:
     Q_INVOKABLE void pressSecondary();
 
 Q_SIGNALS:
-    void changed();
 
 private:
     WidgetAlert(QString title, Options options);

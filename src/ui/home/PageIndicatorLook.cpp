@@ -1,13 +1,10 @@
 #include "ui/home/PageIndicatorLook.h"
 
 #include "ui/home/HomeRules.h"
-#include "ui/shell/DesignTheme.h"
 
 namespace gs {
 
-PageIndicatorLook::PageIndicatorLook(QObject* parent) : QObject(parent) {
-    connect(&DesignTheme::instance(), &DesignTheme::changed, this, &PageIndicatorLook::changed);
-}
+PageIndicatorLook::PageIndicatorLook(QObject* parent) : ViewState(parent, Design | Scale) {}
 
 bool PageIndicatorLook::shown() const { return home::indicatorLook(m_count, m_circleLimit).visible; }
 bool PageIndicatorLook::usesText() const { return home::indicatorLook(m_count, m_circleLimit).usesText; }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ui/kit/ViewState.h"
 #include <QColor>
+
 #include <QObject>
 #include <QQmlEngine>
 
@@ -8,7 +10,7 @@ namespace gs {
 
 // The look of the slideshow's page indicator for `count` pages with `current` showing: nothing for one
 // page, circles for a few, a "3 / 7" pill from `circleLimit` pages on.
-class PageIndicatorLook : public QObject {
+class PageIndicatorLook : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int count MEMBER m_count NOTIFY changed)
@@ -42,7 +44,6 @@ public:
     QColor textColor() const;
 
 Q_SIGNALS:
-    void changed();
 
 private:
     int m_count = 0;

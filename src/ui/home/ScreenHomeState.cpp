@@ -14,35 +14,23 @@
 #include "support/logger/Log.h"
 #include "support/logger/LoggerSetup.h"
 #include "support/ui/AlertPresenter.h"
-#include "ui/dialogs/DialogConnect.h"
+#include "ui/dialogs/DialogConnectState.h"
 #include "ui/home/HomeRules.h"
 
 #include <QPointer>
 
 namespace gs {
 
-ScreenHomeState::ScreenHomeState(QObject* parent) : QObject(parent) {
+ScreenHomeState::ScreenHomeState(QObject* parent) : ViewState(parent) {
     service<ServiceLogSender>()->init();
     service<ServiceLumoraDebug>()->setDebugEnabled(false);
-    m_scale = service<ServiceDisplayScale>();
-    m_scaleListener = m_scale->addListener([this] { rebuild(); });
-    auto bus = service<ToolsEventBus>();
-    m_designSubscription = bus->subscribe<EventDesignUpdate>([this](const EventDesignUpdate&) { rebuild(); });
-    m_contextSubscription =
-        bus->subscribe<EventAppContextChanged>([this](const EventAppContextChanged&) { rebuild(); });
     rebuild();
-}
-
-ScreenHomeState::~ScreenHomeState() {
-    m_scale->removeListener(m_scaleListener);
-    m_designSubscription->unsubscribe();
-    m_contextSubscription->unsubscribe();
 }
 
 void ScreenHomeState::rebuild() {
     const auto appContext = service<ServiceAppContext>();
     const auto context = appContext->context();
-    const auto& scale = m_scale;
+    const auto scale = service<ServiceDisplayScale>();
     m_idle = home::homeView(context.get(), appContext->getGreetingPromoImages()) == home::HomeView::Idle;
     m_paymentVisible = !m_idle && home::showsPayment(context.get());
     m_clientVisible = home::showsClient(context.get());
@@ -76,7 +64,7 @@ void ScreenHomeState::onFirstFrame() {
 QCoro::Task<void> ScreenHomeState::checkConfig() {
     QPointer<ScreenHomeState> self(this);
     if (!service<ServicePayloads>()->payload()) {
-        co_await DialogConnect::show(false);
+        co_await DialogConnectState::show(false);
         co_return;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/time/Scheduler.h"
+#include "ui/kit/ViewState.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -10,15 +11,12 @@
 
 namespace gs {
 
-class EventBusSubscriber;
-class ServiceDisplayScale;
-
 // The home screen's state. Its start: once its first frame is drawn, honour the stored file-logging
 // switch and link the paired display to its terminal (token, registration, subscription); a failure
 // opens an alert that retries. Then it chooses the view from the current context and rebuilds on every
 // context, design and display-scale change; a double tap shows the settings controls for 5 seconds.
 // Uses ServiceAppContext, ServiceDisplayScale, ToolsEventBus and Scheduler.
-class ScreenHomeState : public QObject {
+class ScreenHomeState : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool idle READ idle NOTIFY changed)
@@ -30,7 +28,6 @@ class ScreenHomeState : public QObject {
 
 public:
     explicit ScreenHomeState(QObject* parent = nullptr);
-    ~ScreenHomeState() override;
 
     Q_INVOKABLE void onFirstFrame();
     QCoro::Task<void> checkConfig();
@@ -47,10 +44,10 @@ public:
     bool settingsVisible() const { return m_settingsVisible; }
 
 Q_SIGNALS:
-    void changed();
     void settingsVisibleChanged();
 
 private:
+    void refresh() override { rebuild(); }
     QCoro::Task<void> fail(QString logText, std::exception_ptr error);
     void setSettingsVisible(bool visible);
 
@@ -60,10 +57,6 @@ private:
     double m_leftShare = 0.5;
     bool m_settingsVisible = false;
     TimerHandle m_settingsHideTimer;
-    std::shared_ptr<EventBusSubscriber> m_designSubscription;
-    std::shared_ptr<EventBusSubscriber> m_contextSubscription;
-    std::shared_ptr<ServiceDisplayScale> m_scale;
-    int m_scaleListener = 0;
 };
 
 } // namespace gs

@@ -8,24 +8,22 @@
 
 namespace gs {
 
-namespace {
-home::AnonymView currentView() {
-    return home::anonymView(service<ServiceAppContext>()->context().get(), currentDesignConfig().isDefaultUpperCase());
+WidgetAnonymState::WidgetAnonymState(QObject* parent) : ViewState(parent) { refresh(); }
+
+void WidgetAnonymState::refresh() {
+    const home::AnonymView view =
+        home::anonymView(service<ServiceAppContext>()->context().get(), currentDesignConfig().isDefaultUpperCase());
+    m_view.shown = view.visible;
+    m_view.greeting = view.greeting;
+    m_view.qrData = view.qrData;
+    m_view.cardColor = home::guestCardColor();
+    m_view.textColor = home::guestTextColor();
+    m_view.loyaltyRichText = view.loyaltyText.isEmpty() ? QString()
+                                                        : home::digitRunsRichText(view.loyaltyText, m_view.textColor,
+                                                                                  home::guestAccentColor());
+    m_view.greetingFont = textStyleFont(home::greetingStyle());
+    m_view.bodyFont = textStyleFont(home::bodyStyle());
+    Q_EMIT changed();
 }
-} // namespace
-
-bool WidgetAnonymState::shown() const { return currentView().visible; }
-QString WidgetAnonymState::greeting() const { return currentView().greeting; }
-
-QString WidgetAnonymState::loyaltyRichText() const {
-    const QString text = currentView().loyaltyText;
-    return text.isEmpty() ? QString() : home::digitRunsRichText(text, textColor(), home::guestAccentColor());
-}
-
-QString WidgetAnonymState::qrData() const { return currentView().qrData; }
-QColor WidgetAnonymState::cardColor() const { return home::guestCardColor(); }
-QColor WidgetAnonymState::textColor() const { return home::guestTextColor(); }
-QFont WidgetAnonymState::greetingFont() const { return textStyleFont(home::greetingStyle()); }
-QFont WidgetAnonymState::bodyFont() const { return textStyleFont(home::bodyStyle()); }
 
 } // namespace gs

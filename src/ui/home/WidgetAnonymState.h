@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/home/HomeViewModel.h"
+#include "ui/kit/ViewState.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,7 +10,7 @@ namespace gs {
 
 // The anonymous guest's panel: the greeting, the loyalty text with its numbers in the accent colour
 // (as rich text) and the loyalty QR code. Uses ServiceAppContext.
-class WidgetAnonymState : public gs::HomeViewModel {
+class WidgetAnonymState : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
@@ -23,17 +23,32 @@ class WidgetAnonymState : public gs::HomeViewModel {
     Q_PROPERTY(QFont bodyFont READ bodyFont NOTIFY changed)
 
 public:
-    using HomeViewModel::HomeViewModel;
+    explicit WidgetAnonymState(QObject* parent = nullptr);
 
-    bool shown() const;
-    QString greeting() const;
+    bool shown() const { return m_view.shown; }
+    QString greeting() const { return m_view.greeting; }
     // Empty when there is no loyalty text.
-    QString loyaltyRichText() const;
-    QString qrData() const;
-    QColor cardColor() const;
-    QColor textColor() const;
-    QFont greetingFont() const;
-    QFont bodyFont() const;
+    QString loyaltyRichText() const { return m_view.loyaltyRichText; }
+    QString qrData() const { return m_view.qrData; }
+    QColor cardColor() const { return m_view.cardColor; }
+    QColor textColor() const { return m_view.textColor; }
+    QFont greetingFont() const { return m_view.greetingFont; }
+    QFont bodyFont() const { return m_view.bodyFont; }
+
+private:
+    void refresh() override;
+
+    struct View {
+        bool shown = false;
+        QString greeting;
+        QString loyaltyRichText;
+        QString qrData;
+        QColor cardColor;
+        QColor textColor;
+        QFont greetingFont;
+        QFont bodyFont;
+    };
+    View m_view;
 };
 
 } // namespace gs

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/home/HomeViewModel.h"
+#include "ui/home/HomeRules.h"
+#include "ui/kit/ViewState.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,7 +10,7 @@
 namespace gs {
 
 // The known client's panel: greeting and name, the points and the bottom text. Uses ServiceAppContext.
-class WidgetClientState : public gs::HomeViewModel {
+class WidgetClientState : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
@@ -26,20 +27,31 @@ class WidgetClientState : public gs::HomeViewModel {
     Q_PROPERTY(QFont labelFont READ labelFont NOTIFY changed)
 
 public:
-    using HomeViewModel::HomeViewModel;
+    explicit WidgetClientState(QObject* parent = nullptr);
 
-    bool shown() const;
-    QString greetingLabel() const;
-    QString name() const;
-    bool showPoints() const;
-    QString pointsLabel() const;
-    QString pointsText() const;
-    QString bottomText() const;
-    bool tall() const;
-    QColor cardColor() const;
-    QColor textColor() const;
-    QFont nameFont() const;
-    QFont labelFont() const;
+    bool shown() const { return m_view.visible; }
+    QString greetingLabel() const { return m_greetingLabel; }
+    QString name() const { return m_view.name; }
+    bool showPoints() const { return m_view.showPoints; }
+    QString pointsLabel() const { return m_pointsLabel; }
+    QString pointsText() const { return m_view.pointsText; }
+    QString bottomText() const { return m_view.bottomText; }
+    bool tall() const { return m_view.tall; }
+    QColor cardColor() const { return m_cardColor; }
+    QColor textColor() const { return m_textColor; }
+    QFont nameFont() const { return m_nameFont; }
+    QFont labelFont() const { return m_labelFont; }
+
+private:
+    void refresh() override;
+
+    home::ClientView m_view;
+    QString m_greetingLabel;
+    QString m_pointsLabel;
+    QColor m_cardColor;
+    QColor m_textColor;
+    QFont m_nameFont;
+    QFont m_labelFont;
 };
 
 } // namespace gs

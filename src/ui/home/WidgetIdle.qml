@@ -50,7 +50,7 @@ Rectangle {
             id: move
             target: pager
             property: "contentX"
-            duration: 500
+            duration: Motion.slideFade
             easing.type: Easing.InOutQuad
         }
     }

@@ -3,6 +3,7 @@
 #include "app/services/ServiceAppContext.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
+#include "ui/kit/AssetUrl.h"
 
 #include <QPointer>
 
@@ -10,7 +11,7 @@
 
 namespace gs {
 
-WidgetIdleState::WidgetIdleState(QObject* parent) : HomeViewModel(parent) {}
+WidgetIdleState::WidgetIdleState(QObject* parent) : ViewState(parent) {}
 
 void WidgetIdleState::setActive(bool active) {
     if (active == m_active) return;
@@ -57,9 +58,7 @@ QString WidgetIdleState::imageUrl(int page) const {
     return all[page % all.size()];
 }
 
-QUrl WidgetIdleState::sourceOf(const QString& url) const {
-    return url.isEmpty() ? QUrl() : QUrl(QStringLiteral("image://network/") + url);
-}
+QUrl WidgetIdleState::sourceOf(const QString& url) const { return url.isEmpty() ? QUrl() : networkImageUrl(url); }
 
 void WidgetIdleState::imageFailed(const QString& url, bool byPage) {
     // The image view reports a status, not a reason; the provider has logged nothing either.

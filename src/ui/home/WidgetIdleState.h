@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/time/Scheduler.h"
-#include "ui/home/HomeViewModel.h"
+#include "ui/kit/ViewState.h"
 
 #include <QQmlEngine>
 #include <QStringList>
@@ -12,7 +12,7 @@ namespace gs {
 // The idle slideshow: an endless pager over the usable greeting images that moves on by itself every
 // 6 seconds, and drops an image for good once it fails to load. The pager reports its position in
 // pages; the state asks it to jump or to move on. Uses ServiceAppContext and Scheduler.
-class WidgetIdleState : public gs::HomeViewModel {
+class WidgetIdleState : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
     // Off while the slideshow is not on screen: no images, no loading, no timer.

@@ -10,7 +10,7 @@
 namespace gs {
 
 namespace {
-QUrl networkImage(const QString& url) { return QUrl(QStringLiteral("image://network/") + url); }
+QUrl networkImage(const QString& url) { return networkImageUrl(url); }
 } // namespace
 
 QUrl WidgetProfileImageState::imageSource() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/home/HomeViewModel.h"
+#include "ui/kit/ViewState.h"
 
 #include <QColor>
 #include <QQmlEngine>
@@ -10,7 +10,7 @@ namespace gs {
 
 // The client's round picture and the placeholder that stands in while it is missing or broken.
 // Uses ServiceAppContext and ServiceLumoraBuildConfig.
-class WidgetProfileImageState : public gs::HomeViewModel {
+class WidgetProfileImageState : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
     // Empty when the client has no picture.
@@ -19,7 +19,7 @@ class WidgetProfileImageState : public gs::HomeViewModel {
     Q_PROPERTY(QColor placeholderBackground READ placeholderBackground NOTIFY changed)
 
 public:
-    using HomeViewModel::HomeViewModel;
+    using ViewState::ViewState;
 
     QUrl imageSource() const;
     QUrl placeholderSource() const;

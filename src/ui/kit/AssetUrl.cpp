@@ -2,6 +2,7 @@
 
 #include "support/assets/AssetBundle.h"
 #include "support/di/ServiceRegistry.h"
+#include "ui/kit/NetworkImageProvider.h"
 
 #include <QDir>
 
@@ -13,6 +14,12 @@ QUrl assetUrl(const QString& path) {
     const QString file = assetFile(path);
     if (file.startsWith(QLatin1String(":/"))) return QUrl(QStringLiteral("qrc") + file);
     return QUrl::fromLocalFile(file);
+}
+
+QUrl moduleFileUrl(const QString& fileName) { return QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/") + fileName); }
+
+QUrl networkImageUrl(const QString& url) {
+    return QUrl(QStringLiteral("image://") + QLatin1String(NetworkImageProvider::kId) + QLatin1Char('/') + url);
 }
 
 } // namespace gs

@@ -5,8 +5,14 @@
 
 namespace gs {
 
+// Where the screens find their files.
+
 // A packaged asset ("assets/...") as a file name Qt can open and as a URL QML can load.
 QString assetFile(const QString& path);
 QUrl assetUrl(const QString& path);
+// A QML file of the GuestScreen module ("WidgetAlert.qml"), where the module's resources serve it.
+QUrl moduleFileUrl(const QString& fileName);
+// A picture from the network through the image cache's provider.
+QUrl networkImageUrl(const QString& url);
 
 } // namespace gs

@@ -1,6 +1,7 @@
 import QtQuick
+import GuestScreen
 
-// Press feedback: a tap shrinks the content to 95 % over 100 ms, then springs back while `tapped`
+// Press feedback: a tap shrinks the content to 95 % over a short press, then springs back while `tapped`
 // fires, so the action runs once the button has visibly been pressed.
 Item {
     id: haptic
@@ -18,10 +19,10 @@ Item {
 
     SequentialAnimation {
         id: press
-        NumberAnimation { target: haptic; property: "pressValue"; to: 0.05; duration: 100 }
+        NumberAnimation { target: haptic; property: "pressValue"; to: 0.05; duration: Motion.press }
         ScriptAction { script: { release.start(); haptic.tapped() } }
     }
-    NumberAnimation { id: release; target: haptic; property: "pressValue"; to: 0; duration: 100 }
+    NumberAnimation { id: release; target: haptic; property: "pressValue"; to: 0; duration: Motion.press }
 
     MouseArea {
         objectName: "hapticArea"

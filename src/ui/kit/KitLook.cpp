@@ -6,7 +6,6 @@
 #include "support/di/ServiceRegistry.h"
 #include "ui/kit/AssetUrl.h"
 #include "ui/kit/KitRules.h"
-#include "ui/shell/DesignTheme.h"
 
 #include <QImageReader>
 
@@ -24,8 +23,7 @@ kit::Preloader currentPreloader() {
 }
 } // namespace
 
-KitLook::KitLook(QObject* parent) : QObject(parent) {
-    connect(&DesignTheme::instance(), &DesignTheme::changed, this, &KitLook::changed);
+KitLook::KitLook(QObject* parent) : ViewState(parent, Design | Scale) {
     connect(this, &KitLook::inputChanged, this, &KitLook::changed);
 }
 

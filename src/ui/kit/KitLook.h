@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/ViewState.h"
+
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -10,7 +12,7 @@ namespace gs {
 
 // The designed widgets' look for QML: the widget's state goes in, the colours, fonts and shapes of
 // the current design come out, and every output notifies when the state or the design changes.
-class KitLook : public QObject {
+class KitLook : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
     // State. An invalid colour (the default) means "not given".
@@ -104,7 +106,6 @@ public:
 
 Q_SIGNALS:
     void inputChanged(); // any input; the outputs follow with changed()
-    void changed();
 
 private:
     bool m_isEnabled = true;

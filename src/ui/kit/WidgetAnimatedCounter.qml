@@ -9,7 +9,7 @@ Text {
     property string prefix
     property string suffix
     property string separator: "\u00A0"
-    property int duration: 500
+    property int duration: Motion.counterRun
     property real shown: value
     property bool ready: false
     readonly property bool counting: run.running

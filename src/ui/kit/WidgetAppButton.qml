@@ -23,8 +23,8 @@ HapticWidget {
         border.width: look.outlineWidth
         antialiasing: true
         clip: true
-        Behavior on color { ColorAnimation { duration: 200 } }
-        Behavior on radius { NumberAnimation { duration: 200 } }
+        Behavior on color { ColorAnimation { duration: Motion.buttonChange } }
+        Behavior on radius { NumberAnimation { duration: Motion.buttonChange } }
 
         Rectangle {
             anchors.fill: parent

@@ -46,7 +46,7 @@ Item {
                 font: look.labelFont
                 color: look.labelColor
                 opacity: field.isLabelVisible && field.label !== "" ? 1 : 0
-                Behavior on opacity { NumberAnimation { duration: 400 } }
+                Behavior on opacity { NumberAnimation { duration: Motion.hintFade } }
             }
         }
 

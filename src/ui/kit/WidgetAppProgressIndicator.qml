@@ -21,7 +21,7 @@ Item {
         width: 2 * indicator.dot + indicator.gap
         height: width
         visible: look.preloaderKind === KitLook.Dots
-        NumberAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite; running: dots.visible }
+        NumberAnimation on rotation { from: 0; to: 360; duration: Motion.spinnerPeriod; loops: Animation.Infinite; running: dots.visible }
 
         Repeater {
             model: 4

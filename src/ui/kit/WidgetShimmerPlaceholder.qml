@@ -26,7 +26,7 @@ Item {
         NumberAnimation on x {
             from: -2 * shimmer.width
             to: 0
-            duration: 1500
+            duration: Motion.shimmerPeriod
             loops: Animation.Infinite
         }
     }

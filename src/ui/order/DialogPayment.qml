@@ -9,7 +9,7 @@ Rectangle {
     anchors.fill: parent
     color: payment.barrierColor
 
-    PaymentDialogModel { id: payment }
+    DialogPaymentState { id: payment }
 
     MouseArea { anchors.fill: parent }
 

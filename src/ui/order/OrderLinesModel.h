@@ -12,7 +12,7 @@ namespace gs {
 class OrderLinesModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("owned by OrderPanelModel")
+    QML_UNCREATABLE("owned by WidgetOrderState")
 
 public:
     enum Role {

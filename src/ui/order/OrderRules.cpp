@@ -13,7 +13,6 @@ using B = const DesignConfigBasic&;
 using C = const DesignConfigClassic&;
 using M = const DesignConfigModern&;
 
-const QString kCurrency = QStringLiteral(" \u20BD");
 } // namespace
 
 QString productName(const QString& name) {
@@ -27,7 +26,9 @@ QString quantityText(const Decimal& quantity) {
     return quantity == Decimal(1) ? QString() : ToolsMapperDecimal().roundPrice_optionalDot(quantity);
 }
 
-QString priceText(const Decimal& amount) { return ToolsMapperDecimal().roundPrice_optionalDot(amount) + kCurrency; }
+QString priceText(const Decimal& amount) {
+    return ToolsMapperDecimal().roundPrice_optionalDot(amount) + kCurrencySuffix;
+}
 
 QString modifierPriceText(const Decimal& cost) {
     return (cost > Decimal() ? QStringLiteral("+ ") : QString()) + priceText(cost);

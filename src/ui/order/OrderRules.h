@@ -10,6 +10,10 @@ namespace gs::order {
 
 // The order panel's texts, colours and text styles; each reads the current design config.
 
+// After every amount of money, and between the digit groups of the counted amounts.
+inline const QString kCurrencySuffix = QStringLiteral(" \u20BD");
+inline const QString kGroupSeparator = QStringLiteral(" ");
+
 // A product's name for the list: every bracketed part and the blanks around it removed, trimmed and
 // upper-cased when the design says so.
 QString productName(const QString& name);

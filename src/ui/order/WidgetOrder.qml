@@ -12,7 +12,7 @@ Rectangle {
     anchors.fill: parent
     color: order.panelColor
 
-    OrderPanelModel { id: order }
+    WidgetOrderState { id: order }
 
     // After every update the newest positions scroll into view, once the update is on screen.
     property bool scrollPending: true
@@ -100,7 +100,7 @@ Rectangle {
                 id: scrollToEndAnimation
                 target: positions
                 property: "contentY"
-                duration: 100
+                duration: Motion.scrollToEnd
                 easing.type: Easing.InBounce
                 onFinished: positions.positionViewAtEnd()
             }
@@ -146,7 +146,6 @@ Rectangle {
                     value: order.bonusPoints
                     prefix: order.bonusPrefix
                     separator: order.bonusSeparator
-                    duration: 2000
                     font: order.boxValueFont
                     color: order.bonusTextColor
                 }

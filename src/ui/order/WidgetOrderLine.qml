@@ -7,7 +7,7 @@ import GuestScreen
 // the list holds nothing but rows, each of a few plain items.
 Item {
     id: line
-    property OrderPanelModel panel
+    property WidgetOrderState panel
     required property int kind
     required property real indent
     required property bool dividerAbove

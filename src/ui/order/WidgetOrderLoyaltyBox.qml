@@ -4,7 +4,7 @@ import GuestScreen
 // One loyalty box: its label at the top left and its value (the child) at the bottom right.
 Rectangle {
     id: box
-    required property OrderPanelModel panel
+    required property WidgetOrderState panel
     property string label
     property color boxColor
     property color textColor

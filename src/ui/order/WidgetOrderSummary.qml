@@ -6,7 +6,7 @@ Column {
     id: summary
     objectName: "orderSummary"
 
-    OrderSummaryModel { id: summaryModel }
+    WidgetOrderSummaryState { id: summaryModel }
 
     // A label on the left and its value (the child) on the right.
     component Line: Item {
@@ -66,7 +66,6 @@ Column {
             prefix: summaryModel.discountPrefix
             suffix: summaryModel.currency
             separator: summaryModel.discountSeparator
-            duration: 2000
             font: summaryModel.font
             color: summaryModel.discountColor
         }
@@ -96,7 +95,6 @@ Column {
             precision: summaryModel.totalDecimals
             suffix: summaryModel.currency
             separator: summaryModel.totalSeparator
-            duration: 2000
             font: summaryModel.font
             color: summaryModel.textColor
         }

@@ -30,7 +30,7 @@ Item {
             focus: true
             Component.onCompleted: {
                 if (dialog)
-                    setSource("qrc:/qt/qml/GuestScreen/WidgetGeneralDialog.qml", {
+                    setSource(Qt.resolvedUrl("WidgetGeneralDialog.qml"), {
                         navigator: stack.navigator, routeId: routeId, isCancelable: cancelable,
                         content: pageSource, contentProperties: pageProperties })
                 else
@@ -45,7 +45,7 @@ Item {
                 PropertyChanges { target: page; opacity: 1; x: 0 }
             }
             transitions: Transition {
-                NumberAnimation { properties: "opacity,x"; duration: page.dialog ? 200 : 300; easing.type: Easing.OutCubic }
+                NumberAnimation { properties: "opacity,x"; duration: page.dialog ? Motion.dialogFade : Motion.pageSlide; easing.type: Easing.OutCubic }
             }
         }
     }

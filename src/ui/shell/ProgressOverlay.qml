@@ -10,7 +10,7 @@ Rectangle {
     color: look.progressBarrier
     visible: opacity > 0
     opacity: indicator.overlayVisible ? 1 : 0
-    Behavior on opacity { NumberAnimation { duration: 200 } }
+    Behavior on opacity { NumberAnimation { duration: Motion.overlayFade } }
 
     focus: indicator.overlayVisible
     Keys.onEscapePressed: indicator.userCancel()

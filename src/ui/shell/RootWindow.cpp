@@ -7,6 +7,7 @@
 #include "support/storage/AppPaths.h"
 #include "support/ui/ToolsNavigator.h"
 #include "ui/dialogs/WidgetAlertPresenter.h"
+#include "ui/kit/AssetUrl.h"
 #include "ui/kit/NetworkImageProvider.h"
 #include "ui/kit/TintedIconProvider.h"
 #include "ui/shell/ManifestFonts.h"
@@ -34,6 +35,16 @@ QScreen* findScreen(const QString& wanted) {
 
 } // namespace
 
+void RootWindow::configureEngine(QQmlEngine& engine) {
+    // Qt 6.4 does not look for modules in the resources by itself; without it, files outside the
+    // module resolve only the module's types that are already loaded.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(QString::fromLatin1(TintedIconProvider::kId), new TintedIconProvider());
+    engine.addImageProvider(
+        QString::fromLatin1(NetworkImageProvider::kId),
+        new NetworkImageProvider(QDir(service<AppPaths>()->cacheDir()).filePath(QStringLiteral("images"))));
+}
+
 bool RootWindow::load(const QString& screen, bool fullScreen, QSize windowSize) {
     QObject::connect(&m_engine, &QQmlEngine::warnings, &m_engine, [](const QList<QQmlError>& warnings) {
         for (const QQmlError& warning : warnings) App::handleToolkitError(warning.toString());
@@ -44,17 +55,11 @@ bool RootWindow::load(const QString& screen, bool fullScreen, QSize windowSize) 
         App::handleToolkitError(QStringLiteral("Cannot create ") + url.toString());
     });
 
-    // Qt 6.4 does not look for modules in the resources by itself; without it, files outside the
-    // module resolve only the module's types that are already loaded.
-    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     registerManifestFonts();
-    m_engine.addImageProvider(QString::fromLatin1(TintedIconProvider::kId), new TintedIconProvider());
-    m_engine.addImageProvider(
-        QString::fromLatin1(NetworkImageProvider::kId),
-        new NetworkImageProvider(QDir(service<AppPaths>()->cacheDir()).filePath(QStringLiteral("images"))));
+    configureEngine(m_engine);
     service<ToolsNavigator>()->setHome(
-        FadeRoute(QStringLiteral("ScreenHome"), QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/ScreenHome.qml"))));
-    m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/Main.qml")));
+        FadeRoute(QStringLiteral("ScreenHome"), moduleFileUrl(QStringLiteral("ScreenHome.qml"))));
+    m_engine.load(moduleFileUrl(QStringLiteral("Main.qml")));
     if (failed || m_engine.rootObjects().isEmpty()) return false;
 
     m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().constFirst());

@@ -16,6 +16,10 @@ public:
     QQuickWindow* window() const { return m_window; }
     QQmlApplicationEngine& engine() { return m_engine; }
 
+    // What every engine showing the product's QML needs: the module's import path and the image
+    // providers. Tests and the gallery that load a piece of QML alone use it too.
+    static void configureEngine(QQmlEngine& engine);
+
 private:
     void followWindowMetrics();
 

@@ -1,4 +1,5 @@
 import QtQuick
+import GuestScreen
 
 // The notification at the top centre; tapping it closes it.
 Item {
@@ -13,7 +14,7 @@ Item {
         y: layer.flushbar.shown ? 0 : -height
         color: layer.flushbar.color
         visible: y > -height
-        Behavior on y { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+        Behavior on y { NumberAnimation { duration: Motion.toastSlide; easing.type: Easing.OutCubic } }
 
         Text {
             id: label

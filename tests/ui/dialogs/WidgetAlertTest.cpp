@@ -2,10 +2,10 @@
 
 #include "app/services/ServiceAppContext.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
+#include "support/ProductWindow.h"
 #include "support/QuickItems.h"
 #include "support/TestServices.h"
 #include "support/ui/ToolsNavigator.h"
-#include "ui/shell/RootWindow.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -22,18 +22,7 @@ using std::chrono::seconds;
 
 class WidgetAlertTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // The packaged design, as start-up applies it.
-        ASSERT_TRUE(test::await(service<ServiceLumoraBuildConfig>()->initFromFile()));
-        ASSERT_TRUE(root.load({}, false));
-        root.window()->resize(1024, 768);
-        root.window()->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(root.window()));
-        // An unpaired display asks for a connect code first; these tests start from the bare home screen.
-        ASSERT_TRUE(QTest::qWaitFor([] { return service<ToolsNavigator>()->topName() == "connect"; }));
-        service<ToolsNavigator>()->clearBackStack();
-        QTest::qWait(250);
-    }
+    void SetUp() override { ASSERT_TRUE(root.openHome()); }
     QQuickItem* item(const char* name) const { return test::findItem(root.window(), name); }
     bool shown(const char* name) const {
         QQuickItem* found = item(name);
@@ -49,7 +38,7 @@ protected:
     }
 
     test::TestServices services{true};
-    RootWindow root;
+    test::ProductWindow root;
     std::optional<QVariant> result;
 };
 

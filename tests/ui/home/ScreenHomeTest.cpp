@@ -2,12 +2,12 @@
 
 #include "app/services/ServiceAppContext.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
+#include "support/ProductWindow.h"
 #include "support/QuickItems.h"
 #include "support/TestServices.h"
 #include "support/ui/ToolsNavigator.h"
 #include "ui/home/PictureServer.h"
 #include "ui/kit/BarcodeReading.h"
-#include "ui/shell/RootWindow.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -28,15 +28,7 @@ protected:
     void SetUp() override {
         pictures.add("red", Qt::red);
         pictures.add("blue", Qt::blue);
-        ASSERT_TRUE(test::await(service<ServiceLumoraBuildConfig>()->initFromFile()));
-        ASSERT_TRUE(root.load({}, false));
-        root.window()->resize(1024, 768);
-        root.window()->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(root.window()));
-        // An unpaired display asks for a connect code first; these tests look at the home screen behind it.
-        ASSERT_TRUE(QTest::qWaitFor([] { return service<ToolsNavigator>()->topName() == "connect"; }));
-        service<ToolsNavigator>()->clearBackStack();
-        QTest::qWait(250);
+        ASSERT_TRUE(root.openHome());
     }
 
     QQuickItem* item(const char* name) const { return test::findItem(root.window(), name); }
@@ -77,7 +69,7 @@ protected:
 
     test::TestServices services{true};
     test::PictureServer pictures;
-    RootWindow root;
+    test::ProductWindow root;
 };
 
 TEST_F(ScreenHomeTest, TheSlideshowMovesOnEverySixSecondsAndEndlessly) {
@@ -88,7 +80,6 @@ TEST_F(ScreenHomeTest, TheSlideshowMovesOnEverySixSecondsAndEndlessly) {
     ASSERT_TRUE(showsColour(Qt::red));
 
     advance(seconds(5));
-    QTest::qWait(700);
     EXPECT_TRUE(near(middle(), Qt::red));
     advance(seconds(1));
     ASSERT_TRUE(settlesOn(1));

@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -53,10 +54,12 @@ protected:
         button->setProperty("action", QVariant::fromValue(action));
     }
 
-    // A tap, then the 100 ms press before the action runs.
+    // A tap, and the press (still here) that runs before the action: the button shrinks and springs back.
     void tap() {
+        QSignalSpy pressed(button, SIGNAL(pressValueChanged()));
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(200, 100));
-        QTest::qWait(250);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return pressed.count() >= 2 && button->property("pressValue").toDouble() == 0; }));
     }
 
     test::TestServices services{true};
@@ -83,9 +86,7 @@ TEST_F(WidgetAppButtonTest, ASecondTapWhileTheActionRunsDoesNothingAndAFailureFr
 
 TEST_F(WidgetAppButtonTest, ADisabledButtonStillShrinksButRunsNothing) {
     button->setProperty("isEnabled", false);
-    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(200, 100));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return button->property("pressValue").toDouble() > 0; }));
-    QTest::qWait(250);
+    tap();
     EXPECT_EQ(held.started, 0);
 }
 

@@ -2,7 +2,7 @@
 
 #include "OrderTestSupport.h"
 #include "support/TestServices.h"
-#include "ui/order/OrderPanelModel.h"
+#include "ui/order/WidgetOrderState.h"
 
 #include <QAbstractItemModelTester>
 
@@ -90,7 +90,7 @@ TEST_F(OrderLinesModelTest, ANewContextAnnouncesOnlyTheRowsThatCameWentOrChanged
     for (const auto& c : cases) {
         SCOPED_TRACE(c.transition);
         test::setContext(c.before);
-        OrderPanelModel panel;
+        WidgetOrderState panel;
         QAbstractItemModelTester tester(panel.lines(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         Announcements announcements(panel.lines());
         test::setContext(c.after);
@@ -108,7 +108,7 @@ TEST_F(OrderLinesModelTest, OrdersTooFarApartAreReplacedInOneStep) {
         after["order"]["orderItems"].push_back(position("B" + std::to_string(i)));
     }
     test::setContext(before);
-    OrderPanelModel panel;
+    WidgetOrderState panel;
     QAbstractItemModelTester tester(panel.lines(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     Announcements announcements(panel.lines());
     test::setContext(after);

@@ -1,5 +1,7 @@
 #include "ui/shell/RootWindow.h"
+
 #include "branding/services/ServiceLumoraBuildConfig.h"
+#include "support/ProductWindow.h"
 #include "support/QuickItems.h"
 #include "support/TestServices.h"
 #include "support/TestServicesAwait.h"
@@ -18,16 +20,11 @@ namespace {
 
 class RootWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // The packaged design, as start-up applies it before the window loads.
-        ASSERT_TRUE(test::await(service<ServiceLumoraBuildConfig>()->initFromFile()));
-        ASSERT_TRUE(root.load({}, false));
-        root.window()->resize(1024, 768);
-    }
+    void SetUp() override { ASSERT_TRUE(root.open()); }
     QQuickItem* item(const char* name) { return test::findItem(root.window(), name); }
 
     test::TestServices services{true};
-    RootWindow root;
+    test::ProductWindow root;
 };
 
 TEST_F(RootWindowTest, LoadsWithoutQmlErrorsAndFollowsTheWindowSize) {

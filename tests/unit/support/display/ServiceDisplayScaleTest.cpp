@@ -1,6 +1,8 @@
 #include "support/display/ServiceDisplayScale.h"
 #include "support/TestServices.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace gs {
@@ -35,18 +37,16 @@ TEST(ServiceDisplayScale, ChoosesTheNearestReferenceAndItsFactors) {
     }
 }
 
-TEST(ServiceDisplayScale, BeforeInitEverythingIsUnscaledAndListenersFollowEachInit) {
+TEST(ServiceDisplayScale, BeforeInitEverythingIsUnscaledAndEachInitIsAnnounced) {
     test::TestServices services;
     ServiceDisplayScale scale;
     EXPECT_EQ(scale.scaleW(10), 10);
     EXPECT_EQ(scale.scaleF(10), 10);
-    int calls = 0;
-    const int id = scale.addListener([&] { ++calls; });
+    QSignalSpy changes(&scale, &ServiceDisplayScale::scaleChanged);
     scale.init({1920, 1080}, 1.0);
     EXPECT_EQ(scale.scaleW(10), 18.75);
-    scale.removeListener(id);
     scale.init({1024, 768}, 1.0);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(changes.count(), 2);
     EXPECT_TRUE(services.log().contains("[ServiceDisplayScale.init] Display size h[768.0] w[1024.0]"));
     EXPECT_TRUE(services.log().contains("[ServiceDisplayScale.init] ScaleFactor in app w[1.0] h[1.0] fs[1.0]"));
 }

@@ -15,10 +15,10 @@ TEST(ToolsNavigator, PushCompletesWithThePoppedResultAndClearBackStackKeepsHome)
     std::optional<QVariant> result;
     // Coroutine lambdas are named so their captures outlive the suspension.
     auto pushConnect = [&]() -> QCoro::Task<void> {
-        result = co_await navigator.push(FadeRoute("DialogConnect", QUrl("qrc:/C.qml")));
+        result = co_await navigator.push(FadeRoute("DialogConnectState", QUrl("qrc:/C.qml")));
     };
     pushConnect();
-    EXPECT_EQ(navigator.topName(), "DialogConnect");
+    EXPECT_EQ(navigator.topName(), "DialogConnectState");
     navigator.pop(QStringLiteral("paired"));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->toString(), "paired");

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/order/CurrentOrder.h"
+#include "ui/kit/ViewState.h"
+#include "ui/order/OrderRules.h"
 #include "ui/order/OrderViews.h"
 
 #include <QColor>
@@ -13,7 +14,7 @@ namespace gs {
 // The four lines closing the order panel, for the current context's order and rounding rule (down
 // without a context). Each line notifies only when what it shows changed, so a counter runs only for
 // a new value. Uses ServiceAppContext and ToolsEventBus.
-class OrderSummaryModel : public QObject {
+class WidgetOrderSummaryState : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString costLabel READ costLabel NOTIFY styleChanged)
@@ -38,7 +39,7 @@ class OrderSummaryModel : public QObject {
     Q_PROPERTY(QString totalSeparator MEMBER m_totalSeparator CONSTANT)
 
 public:
-    explicit OrderSummaryModel(QObject* parent = nullptr);
+    explicit WidgetOrderSummaryState(QObject* parent = nullptr);
 
     QString costLabel() const { return m_style.costLabel; }
     QString discountLabel() const { return m_style.discountLabel; }
@@ -76,10 +77,10 @@ private:
         bool operator==(const Style&) const = default;
     };
     static Style currentStyle();
-    void rebuild();
+    void refresh() override;
 
-    const QString m_currency = QStringLiteral(" \u20BD");
-    const QString m_discountSeparator = QStringLiteral(" ");
+    const QString m_currency = order::kCurrencySuffix;
+    const QString m_discountSeparator = order::kGroupSeparator;
     const QString m_totalSeparator = QStringLiteral(".");
     Style m_style;
     SummaryView m_view;
@@ -87,7 +88,6 @@ private:
     QColor m_pointsColor;
     double m_total = 0;
     bool m_built = false;
-    CurrentOrder m_current;
 };
 
 } // namespace gs

@@ -1,12 +1,12 @@
-#include "ui/order/OrderPanelModel.h"
+#include "ui/order/WidgetOrderState.h"
 
 #include "OrderTestSupport.h"
 #include "app/services/ServicePayloads.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
+#include "support/ProductWindow.h"
 #include "support/TestServices.h"
 #include "support/display/ServiceDisplayScale.h"
 #include "support/ui/ToolsNavigator.h"
-#include "ui/shell/RootWindow.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -18,21 +18,14 @@ namespace {
 
 class OrderPanelModelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(test::await(service<ServiceLumoraBuildConfig>()->initFromFile()));
-        ASSERT_TRUE(root.load({}, false));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(root.window()));
-        // An unpaired display asks for a connect code first; these tests start from the bare home screen.
-        ASSERT_TRUE(QTest::qWaitFor([] { return service<ToolsNavigator>()->topName() == "connect"; }));
-        service<ToolsNavigator>()->clearBackStack();
-    }
+    void SetUp() override { ASSERT_TRUE(root.openHome()); }
 
     test::TestServices services{true};
-    RootWindow root;
+    test::ProductWindow root;
 };
 
 TEST_F(OrderPanelModelTest, TheSettingsButtonOpensTheConnectDialogUnpairedAndTheStatusPaired) {
-    OrderPanelModel panel;
+    WidgetOrderState panel;
     panel.tapSettings();
     EXPECT_TRUE(QTest::qWaitFor([] { return service<ToolsNavigator>()->topName() == "connect"; }));
     service<ToolsNavigator>()->clearBackStack();
@@ -71,7 +64,7 @@ TEST_F(OrderPanelColumnTest, EveryUpdateMeasuresThePriceColumnFromTheCellsItWait
             "modifiers": [{"name": "m", "quantity": 0}]}]})",
          false, false},
     };
-    OrderPanelModel panel;
+    WidgetOrderState panel;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.case_);
         const qsizetype logged = services.log().lines.size();
@@ -92,10 +85,10 @@ TEST_F(OrderPanelColumnTest, ANewDesignRedrawsTheRowsAndTheColumnStartsOver) {
     test::setContext(Json::parse(R"({"order": {"orderItems": [
         {"primary": {"name": "A", "cost": 1}, "modifiers": [{"name": "m", "quantity": 1}]},
         {"primary": {"name": "B", "cost": 2}}]}})"));
-    OrderPanelModel panel;
+    WidgetOrderState panel;
     EXPECT_EQ(panel.lines()->rowCount(), 4);
     QSignalSpy resets(panel.lines(), &QAbstractItemModel::modelReset);
-    QSignalSpy styles(&panel, &OrderPanelModel::styleChanged);
+    QSignalSpy styles(&panel, &WidgetOrderState::styleChanged);
     const qsizetype logged = services.log().lines.size();
     test::useDesign("modern", "dark");
     EXPECT_GE(resets.count(), 1);

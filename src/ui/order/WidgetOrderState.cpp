@@ -1,4 +1,4 @@
-#include "ui/order/OrderPanelModel.h"
+#include "ui/order/WidgetOrderState.h"
 
 #include "app/services/ServicePayloads.h"
 #include "branding/tools/TextStyleFont.h"
@@ -6,7 +6,7 @@
 #include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/display/ServiceDisplayScale.h"
-#include "ui/dialogs/DialogConnect.h"
+#include "ui/dialogs/DialogConnectState.h"
 #include "ui/kit/KitRules.h"
 #include "ui/order/OrderRules.h"
 
@@ -16,11 +16,9 @@ namespace {
 constexpr double kMinPriceCellWidth = 70;
 } // namespace
 
-OrderPanelModel::OrderPanelModel(QObject* parent) : QObject(parent), m_current(this, [this] { rebuild(); }) {
-    rebuild();
-}
+WidgetOrderState::WidgetOrderState(QObject* parent) : ViewState(parent) { refresh(); }
 
-OrderPanelModel::Style OrderPanelModel::currentStyle() {
+WidgetOrderState::Style WidgetOrderState::currentStyle() {
     Style style;
     style.panelColor = order::panelColor();
     style.titleBarColor = order::titleBarColor();
@@ -38,7 +36,7 @@ OrderPanelModel::Style OrderPanelModel::currentStyle() {
     return style;
 }
 
-OrderPanelModel::Content OrderPanelModel::contentOf(const Order& order) {
+WidgetOrderState::Content WidgetOrderState::contentOf(const Order& order) {
     Content content;
     content.title = orderTitle(order);
     content.loyalty = loyaltyView(order);
@@ -49,8 +47,8 @@ OrderPanelModel::Content OrderPanelModel::contentOf(const Order& order) {
     return content;
 }
 
-void OrderPanelModel::rebuild() {
-    const Order order = CurrentOrder::order();
+void WidgetOrderState::refresh() {
+    const Order order = currentOrder();
     Style style = currentStyle();
     const bool styleChanged = style != m_style;
     m_style = std::move(style);
@@ -74,7 +72,7 @@ void OrderPanelModel::rebuild() {
     Q_EMIT updated();
 }
 
-double OrderPanelModel::measurePriceColumn(const Order& order, const QList<OrderLine>& lines) {
+double WidgetOrderState::measurePriceColumn(const Order& order, const QList<OrderLine>& lines) {
     // Each update starts the column over, as the cells of a newly built list would measure themselves.
     const double minWidth = service<ServiceDisplayScale>()->scaleW(kMinPriceCellWidth);
     m_priceWidth.reset();
@@ -86,11 +84,11 @@ double OrderPanelModel::measurePriceColumn(const Order& order, const QList<Order
     return m_priceWidth.isComplete() && m_priceWidth.maxWidth() > 0 ? m_priceWidth.maxWidth() : minWidth;
 }
 
-void OrderPanelModel::tapSettings() {
+void WidgetOrderState::tapSettings() {
     if (service<ServicePayloads>()->payload())
-        startDetached(DialogConnect::showStatus());
+        startDetached(DialogConnectState::showStatus());
     else
-        startDetached([]() -> QCoro::Task<void> { co_await DialogConnect::show(true); }());
+        startDetached([]() -> QCoro::Task<void> { co_await DialogConnectState::show(true); }());
 }
 
 } // namespace gs

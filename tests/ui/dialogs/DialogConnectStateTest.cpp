@@ -1,16 +1,16 @@
-#include "ui/dialogs/DialogConnect.h"
+#include "ui/dialogs/DialogConnectState.h"
 
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceRabbit.h"
 #include "app/services/ServiceReconnectManager.h"
 #include "app/services/ServiceTerminals.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
+#include "support/ProductWindow.h"
 #include "support/QuickItems.h"
 #include "support/TestBroker.h"
 #include "support/backend/Backend.h"
 #include "support/ui/ToolsNavigator.h"
 #include "terminal-sim/amqp/AmqpPublisher.h"
-#include "ui/shell/RootWindow.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -31,15 +31,10 @@ protected:
         sim::Json payload = test::samplePayload("plugin-terminal");
         payload["payload"]["terminal_info"]["restaurant"]["name"] = "Ромашка";
         backend.payloads.addPayload("4242", payload);
-        ASSERT_TRUE(test::await(service<ServiceLumoraBuildConfig>()->initFromFile()));
         service<ServiceTerminals>()->init(); // start-up gives the display its terminal id
-        ASSERT_TRUE(root.load({}, false));
-        root.window()->resize(1024, 768);
-        root.window()->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(root.window()));
+        ASSERT_TRUE(root.open());
         // An unpaired display opens the dialog itself, not cancelable.
         ASSERT_TRUE(QTest::qWaitFor([this] { return top() == "connect"; }));
-        QTest::qWait(350); // the dialog fades in
     }
     void TearDown() override {
         service<ServiceReconnectManager>()->onDispose();
@@ -53,13 +48,13 @@ protected:
         return std::any_of(pages.begin(), pages.end(),
                            [](const QVariant& p) { return p.toMap()["name"] == "connect"; });
     }
-    // A click in the middle of a named item; the press animation runs before the action.
+    // A click in the middle of a named item; the press animation, still here, runs before the action.
     void click(const char* name) {
         QQuickItem* target = item(name);
         ASSERT_TRUE(target) << name;
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(root.window(), Qt::LeftButton, {}, centre.toPoint());
-        QTest::qWait(250);
+        QCoreApplication::processEvents();
     }
     void type(const QString& text) {
         QQuickItem* input = item("fieldInput");
@@ -75,10 +70,10 @@ protected:
         }
         return condition();
     }
-    // The progress overlay's hide delay runs on virtual time, the dialog's fade on real time.
+    // The progress overlay's hide delay runs on virtual time.
     void settle() {
         backend.services.advance(Milliseconds(500));
-        QTest::qWait(250);
+        QCoreApplication::processEvents();
     }
     QString text(const char* name) const {
         QQuickItem* found = item(name);
@@ -86,7 +81,7 @@ protected:
     }
 
     test::Backend backend;
-    RootWindow root;
+    test::ProductWindow root;
 };
 
 TEST_F(DialogConnectTest, TheButtonFollowsTheFieldAndA404MarksTheFieldWithoutAnAlert) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ui/order/CurrentOrder.h"
+#include "ui/kit/ViewState.h"
 #include "ui/order/OrderLinesModel.h"
+#include "ui/order/OrderRules.h"
 #include "ui/order/OrderViews.h"
 #include "ui/order/PriceTextWidths.h"
 #include "ui/order/WidgetOrderItemPriceWidthController.h"
@@ -17,7 +18,7 @@ namespace gs {
 // title, the loyalty boxes and the panel's colours and fonts. Each new context, design or scale updates
 // only what changed: the rows row by row, and the rest notifies only when its values differ.
 // Uses ServiceAppContext, ServicePayloads, ServiceDisplayScale and ToolsEventBus.
-class OrderPanelModel : public QObject {
+class WidgetOrderState : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(gs::OrderLinesModel* lines READ lines CONSTANT)
@@ -50,7 +51,7 @@ class OrderPanelModel : public QObject {
     Q_PROPERTY(QFont boxValueFont READ boxValueFont NOTIFY styleChanged)
 
 public:
-    explicit OrderPanelModel(QObject* parent = nullptr);
+    explicit WidgetOrderState(QObject* parent = nullptr);
 
     OrderLinesModel* lines() { return &m_lines; }
     const WidgetOrderItemPriceWidthController& priceWidthController() const { return m_priceWidth; }
@@ -85,7 +86,6 @@ public:
     Q_INVOKABLE void tapSettings();
 
 Q_SIGNALS:
-    void changed();
     void styleChanged();
     void priceColumnWidthChanged();
     // After every update of the panel, whether or not anything on it changed: the list scrolls to its end.
@@ -120,12 +120,12 @@ private:
     static Style currentStyle();
     static Content contentOf(const Order& order);
 
-    void rebuild();
+    void refresh() override;
     // The common width of the price cells: the widest of the cells the controller waits for, once
     // they all exist; the minimum cell width until then.
     double measurePriceColumn(const Order& order, const QList<OrderLine>& lines);
 
-    const QString m_bonusSeparator = QStringLiteral(" ");
+    const QString m_bonusSeparator = order::kGroupSeparator;
     OrderLinesModel m_lines;
     WidgetOrderItemPriceWidthController m_priceWidth;
     PriceTextWidths m_priceTextWidths;
@@ -133,7 +133,6 @@ private:
     QString m_orderId;
     Style m_style;
     Content m_content;
-    CurrentOrder m_current;
 };
 
 } // namespace gs

@@ -1,4 +1,4 @@
-#include "ui/shell/DesignTheme.h"
+#include "ui/kit/DesignTheme.h"
 
 #include "branding/services/DesignHelpers.h"
 #include "branding/tools/TextStyleFont.h"

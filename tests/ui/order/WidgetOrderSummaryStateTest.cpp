@@ -1,4 +1,4 @@
-#include "ui/order/OrderSummaryModel.h"
+#include "ui/order/WidgetOrderSummaryState.h"
 
 #include "OrderTestSupport.h"
 #include "support/TestServices.h"
@@ -18,7 +18,7 @@ Json contextOf(const char* name, const char* cost, const char* extra = "{}") {
 }
 
 // A line that notifies restarts its counter's run, so only a line that shows something new may.
-TEST(OrderSummaryModel, ALineNotifiesOnlyWhenWhatItShowsChanged) {
+TEST(WidgetOrderSummaryState, ALineNotifiesOnlyWhenWhatItShowsChanged) {
     const struct {
         const char* change;
         Json after;
@@ -34,11 +34,13 @@ TEST(OrderSummaryModel, ALineNotifiesOnlyWhenWhatItShowsChanged) {
         test::TestServices services{true};
         test::useDesign("basic", "light");
         test::setContext(contextOf("Чай", "100"));
-        OrderSummaryModel summary;
-        const std::pair<const char*, void (OrderSummaryModel::*)()> lines[] = {
-            {"style", &OrderSummaryModel::styleChanged},       {"cost", &OrderSummaryModel::costChanged},
-            {"discount", &OrderSummaryModel::discountChanged}, {"points", &OrderSummaryModel::pointsChanged},
-            {"total", &OrderSummaryModel::totalChanged},
+        WidgetOrderSummaryState summary;
+        const std::pair<const char*, void (WidgetOrderSummaryState::*)()> lines[] = {
+            {"style", &WidgetOrderSummaryState::styleChanged},
+            {"cost", &WidgetOrderSummaryState::costChanged},
+            {"discount", &WidgetOrderSummaryState::discountChanged},
+            {"points", &WidgetOrderSummaryState::pointsChanged},
+            {"total", &WidgetOrderSummaryState::totalChanged},
         };
         std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (const auto& line : lines) spies.push_back(std::make_unique<QSignalSpy>(&summary, line.second));

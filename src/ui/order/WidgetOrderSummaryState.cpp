@@ -1,4 +1,4 @@
-#include "ui/order/OrderSummaryModel.h"
+#include "ui/order/WidgetOrderSummaryState.h"
 
 #include "branding/tools/TextStyleFont.h"
 #include "branding/translate/AppTranslates.h"
@@ -6,11 +6,9 @@
 
 namespace gs {
 
-OrderSummaryModel::OrderSummaryModel(QObject* parent) : QObject(parent), m_current(this, [this] { rebuild(); }) {
-    rebuild();
-}
+WidgetOrderSummaryState::WidgetOrderSummaryState(QObject* parent) : ViewState(parent) { refresh(); }
 
-OrderSummaryModel::Style OrderSummaryModel::currentStyle() {
+WidgetOrderSummaryState::Style WidgetOrderSummaryState::currentStyle() {
     return {AppTranslates::toUpperCaseIfDefault(AppTranslates::orderSummaryName),
             AppTranslates::toUpperCaseIfDefault(AppTranslates::orderSummaryDiscount),
             AppTranslates::toUpperCaseIfDefault(AppTranslates::orderSummaryPoints),
@@ -20,8 +18,8 @@ OrderSummaryModel::Style OrderSummaryModel::currentStyle() {
             textStyleFont(order::totalStyle())};
 }
 
-void OrderSummaryModel::rebuild() {
-    const auto context = CurrentOrder::context();
+void WidgetOrderSummaryState::refresh() {
+    const auto context = currentContext();
     const SummaryView view = summaryView(context->order.value_or(Order()), context->roundingRule);
     Style style = currentStyle();
     const QColor discountColor = order::valueColor(view.discountHighlighted);

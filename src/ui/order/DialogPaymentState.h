@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/order/CurrentOrder.h"
+#include "ui/kit/ViewState.h"
+#include "ui/order/OrderRules.h"
 #include "ui/order/OrderViews.h"
 
 #include <QColor>
@@ -12,7 +13,7 @@ namespace gs {
 
 // The payment dialog for the current context's order: asking to pay, then the thanks with the points
 // earned. Uses ServiceAppContext and ToolsEventBus.
-class PaymentDialogModel : public QObject {
+class DialogPaymentState : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool paid READ paid NOTIFY changed)
@@ -32,7 +33,7 @@ class PaymentDialogModel : public QObject {
     Q_PROPERTY(QFont pointsFont READ pointsFont NOTIFY changed)
 
 public:
-    explicit PaymentDialogModel(QObject* parent = nullptr);
+    explicit DialogPaymentState(QObject* parent = nullptr);
 
     bool paid() const { return m_view.paid; }
     bool showPoints() const { return m_view.showPoints; }
@@ -50,15 +51,11 @@ public:
     // 24/20 of the message's size.
     QFont pointsFont() const;
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    void rebuild();
+    void refresh() override;
 
-    const QString m_pointsSeparator = QStringLiteral(" ");
+    const QString m_pointsSeparator = order::kGroupSeparator;
     PaymentView m_view;
-    CurrentOrder m_current;
 };
 
 } // namespace gs

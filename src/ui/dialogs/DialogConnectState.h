@@ -2,7 +2,9 @@
 
 #include "app/models/PayloadModels.h"
 
+#include "ui/kit/ViewState.h"
 #include <QCoroTask>
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariant>
@@ -14,10 +16,10 @@ namespace gs {
 // The connect dialog's state: the code typed, the "wrong code" mark, and the flow from the code to
 // the payloads service, the confirmation, the pairing and the registration. Uses ServiceAuth,
 // PayloadsRestClient, ServicePayloads, ServiceTerminals, ToolsNavigator and ErrorTracker.
-class DialogConnect : public QObject {
+class DialogConnectState : public gs::ViewState {
     Q_OBJECT
-    QML_NAMED_ELEMENT(DialogConnectState)
-    QML_UNCREATABLE("made by DialogConnect::show")
+    QML_ELEMENT
+    QML_UNCREATABLE("made by DialogConnectState::show")
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY changed)
     Q_PROPERTY(bool codeError READ codeError NOTIFY changed)
     Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY changed)
@@ -49,10 +51,9 @@ public:
     QCoro::Task<void> handleCode(QString code);
 
 Q_SIGNALS:
-    void changed();
 
 private:
-    DialogConnect();
+    DialogConnectState();
 
     bool isOpen() const;
     QCoro::Task<void> onResponsePayload(RootPayload payload);

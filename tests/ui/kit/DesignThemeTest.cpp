@@ -3,7 +3,7 @@
 #include "branding/services/ServiceLumoraDesign.h"
 #include "support/TestServices.h"
 #include "support/display/ServiceDisplayScale.h"
-#include "ui/shell/DesignTheme.h"
+#include "ui/kit/DesignTheme.h"
 
 #include <QFont>
 #include <QSignalSpy>

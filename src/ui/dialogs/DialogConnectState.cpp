@@ -1,4 +1,4 @@
-#include "ui/dialogs/DialogConnect.h"
+#include "ui/dialogs/DialogConnectState.h"
 
 #include "app/api/PayloadsRestClient.h"
 #include "app/api/Request.h"
@@ -13,8 +13,8 @@
 #include "support/ui/ToolsNavigator.h"
 #include "ui/dialogs/WidgetAlert.h"
 #include "ui/dialogs/WidgetGeneralDialog.h"
+#include "ui/kit/AssetUrl.h"
 #include "ui/kit/PendingAction.h"
-#include "ui/shell/DesignTheme.h"
 
 #include <QPointer>
 
@@ -30,12 +30,11 @@ QString replaceFirst(QString text, const QString& value) {
 }
 } // namespace
 
-DialogConnect::DialogConnect() {
+DialogConnectState::DialogConnectState() : ViewState(nullptr, Design | Scale) {
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
-    connect(&DesignTheme::instance(), &DesignTheme::changed, this, &DialogConnect::changed);
 }
 
-QCoro::Task<void> DialogConnect::showStatus() {
+QCoro::Task<void> DialogConnectState::showStatus() {
     const auto& payload = service<ServicePayloads>()->payload();
     const QString terminal = payload ? payload->payload.terminal_info.terminal.id : QString();
     const QString restaurant = payload ? payload->payload.terminal_info.restaurant.name : QString();
@@ -44,12 +43,12 @@ QCoro::Task<void> DialogConnect::showStatus() {
     co_await WidgetAlert::create(AppTranslates::toString(AppTranslates::connectSuccessTitle), options)->show();
 }
 
-QCoro::Task<QVariant> DialogConnect::show(bool isCancelable) {
+QCoro::Task<QVariant> DialogConnectState::show(bool isCancelable) {
     // QML may still hold the state while its item goes away, so it is deleted from the event loop.
-    std::unique_ptr<DialogConnect, void (*)(DialogConnect*)> dialog(new DialogConnect(),
-                                                                    [](DialogConnect* d) { d->deleteLater(); });
+    std::unique_ptr<DialogConnectState, void (*)(DialogConnectState*)> dialog(
+        new DialogConnectState(), [](DialogConnectState* d) { d->deleteLater(); });
     const auto opened =
-        WidgetGeneralDialog::open(QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/DialogConnect.qml")),
+        WidgetGeneralDialog::open(moduleFileUrl(QStringLiteral("DialogConnect.qml")),
                                   {{QStringLiteral("connectState"), QVariant::fromValue<QObject*>(dialog.get())}},
                                   QStringLiteral("connect"), isCancelable);
     dialog->m_routeId = opened.id;
@@ -58,28 +57,30 @@ QCoro::Task<QVariant> DialogConnect::show(bool isCancelable) {
     co_return result;
 }
 
-void DialogConnect::setCode(const QString& code) {
+void DialogConnectState::setCode(const QString& code) {
     if (m_code == code && !m_codeError) return;
     m_code = code;
     m_codeError = false;
     Q_EMIT changed();
 }
 
-QString DialogConnect::title() const { return AppTranslates::toUpperCaseIfDefault(AppTranslates::dialogConnectTitle); }
-QString DialogConnect::message() const { return AppTranslates::toString(AppTranslates::dialogConnectMessage); }
-QString DialogConnect::hint() const { return AppTranslates::toString(AppTranslates::dialogConnectFieldHint); }
-QString DialogConnect::buttonText() const { return AppTranslates::toString(AppTranslates::dialogConnectButton); }
-QString DialogConnect::errorText() const { return AppTranslates::toString(AppTranslates::dialogConnectErrorCode); }
+QString DialogConnectState::title() const {
+    return AppTranslates::toUpperCaseIfDefault(AppTranslates::dialogConnectTitle);
+}
+QString DialogConnectState::message() const { return AppTranslates::toString(AppTranslates::dialogConnectMessage); }
+QString DialogConnectState::hint() const { return AppTranslates::toString(AppTranslates::dialogConnectFieldHint); }
+QString DialogConnectState::buttonText() const { return AppTranslates::toString(AppTranslates::dialogConnectButton); }
+QString DialogConnectState::errorText() const { return AppTranslates::toString(AppTranslates::dialogConnectErrorCode); }
 
-bool DialogConnect::isOpen() const { return m_routeId && service<ToolsNavigator>()->isOpen(*m_routeId); }
+bool DialogConnectState::isOpen() const { return m_routeId && service<ToolsNavigator>()->isOpen(*m_routeId); }
 
-QObject* DialogConnect::accept() {
+QObject* DialogConnectState::accept() {
     if (m_code.isEmpty()) return nullptr;
     return PendingAction::start(handleCode(m_code));
 }
 
-QCoro::Task<void> DialogConnect::handleCode(QString code) {
-    QPointer<DialogConnect> self(this);
+QCoro::Task<void> DialogConnectState::handleCode(QString code) {
+    QPointer<DialogConnectState> self(this);
     if (!service<ServiceAuth>()->isContainsToken()) {
         std::exception_ptr failure;
         try {
@@ -110,8 +111,8 @@ QCoro::Task<void> DialogConnect::handleCode(QString code) {
     if (self && payload) co_await onResponsePayload(*payload);
 }
 
-QCoro::Task<void> DialogConnect::onResponsePayload(RootPayload payload) {
-    QPointer<DialogConnect> self(this);
+QCoro::Task<void> DialogConnectState::onResponsePayload(RootPayload payload) {
+    QPointer<DialogConnectState> self(this);
     WidgetAlert::Options options;
     options.message =
         AppTranslates::withValues(AppTranslates::connectConfirmMessage, {payload.payload.terminal_info.restaurant.name})
