@@ -106,6 +106,19 @@ Rectangle {
             }
 
             delegate: WidgetOrderLine { width: positions.width; panel: order }
+
+            // A scrolled list cuts a row at its top edge; the cut fades into the panel, so no sliver of
+            // letters shows under the title bar.
+            Rectangle {
+                parent: positions // the view, not its scrolling content
+                visible: !positions.atYBeginning
+                width: positions.width
+                height: Sizes.h(16)
+                gradient: Gradient {
+                    GradientStop { position: 0; color: order.panelColor }
+                    GradientStop { position: 1; color: Qt.rgba(order.panelColor.r, order.panelColor.g, order.panelColor.b, 0) }
+                }
+            }
         }
 
         Row {
