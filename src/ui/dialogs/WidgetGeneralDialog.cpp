@@ -12,10 +12,4 @@ ToolsNavigator::OpenedRoute WidgetGeneralDialog::open(const QUrl& content, QVari
     return service<ToolsNavigator>()->open(std::move(route));
 }
 
-QCoro::Task<QVariant> WidgetGeneralDialog::show(QUrl content, QVariantMap properties, QString routeName,
-                                                bool isCancelable) {
-    const auto opened = open(content, std::move(properties), routeName, isCancelable);
-    co_return co_await opened.result;
-}
-
 } // namespace gs

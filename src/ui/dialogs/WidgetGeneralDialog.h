@@ -13,14 +13,9 @@ namespace gs {
 // true for the background and the close button, nothing for the back action.
 class WidgetGeneralDialog {
 public:
-    // Reference height units between the top of the screen and the card's highest reach.
-    static constexpr double kTopOffset = 84;
-
     // The content is the QML component at `content`, created with `properties`.
     static ToolsNavigator::OpenedRoute open(const QUrl& content, QVariantMap properties, const QString& routeName,
                                             bool isCancelable = true);
-    static QCoro::Task<QVariant> show(QUrl content, QVariantMap properties, QString routeName,
-                                      bool isCancelable = true);
 };
 
 } // namespace gs
