@@ -78,7 +78,7 @@ void AmqpService::onClientConnectedAndChannelCreated(std::shared_ptr<AmqpChannel
 }
 
 void AmqpService::handleError(std::exception_ptr error, qint64 generation) {
-    const QString text = UnhandledErrors::describe(error);
+    const QString text = errorText(error);
     if (generation != m_generation) {
         qCDebug(amqpLog).noquote() << " [*] Игнор устаревшей ошибки AMQP session[" + QString::number(generation) +
                                           "] " + text;

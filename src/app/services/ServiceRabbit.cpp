@@ -13,6 +13,7 @@
 #include "support/logger/Log.h"
 #include "support/logger/LogText.h"
 #include "support/time/Scheduler.h"
+#include "support/tools/ErrorDescription.h"
 
 #include <stdexcept>
 
@@ -144,7 +145,7 @@ QCoro::Task<void> ServiceRabbit::onConnected() {
         logI(QStringLiteral("onConsumer Channel ") + identityHash(channel.get()) + QStringLiteral(" queue ") + queue);
     } catch (...) {
         logE(QStringLiteral("Ошибка declare/consume очереди queue[") + queue + QLatin1Char(']'),
-             UnhandledErrors::describe(std::current_exception()));
+             errorText(std::current_exception()));
         m_isConnected = false;
         requestFullReconnect(QStringLiteral("rabbit_queue_setup_error"));
         throw;
@@ -188,7 +189,7 @@ void ServiceRabbit::onError(std::exception_ptr error) {
         client = m_amqp->getClient();
     } catch (const std::logic_error&) {
     }
-    logE(QStringLiteral("Потеря соединения Rabbit: ") + UnhandledErrors::describe(error) + QStringLiteral(" client: ") +
+    logE(QStringLiteral("Потеря соединения Rabbit: ") + errorText(error) + QStringLiteral(" client: ") +
          identityHash(client.get()) + QStringLiteral(", channel: ") + identityHash(m_amqp->channel().get()));
     withStdException(error, [](const std::exception& e) { service<ServiceConnectionHealth>()->markRabbitError(e); });
     m_isConnected = false;

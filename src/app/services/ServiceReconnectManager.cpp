@@ -8,6 +8,7 @@
 #include "support/async/StdFailure.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
+#include "support/tools/ErrorDescription.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -91,7 +92,7 @@ QCoro::Task<void> ServiceReconnectManager::runFullReconnect(QString reason) {
         logI(prefix(reason) + QStringLiteral("полный реконнект успешен"));
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
-        const QString text = UnhandledErrors::describe(failure);
+        const QString text = errorText(failure);
         if (!step.isEmpty()) logE(prefix(reason) + QStringLiteral("ошибка шага[") + step + QLatin1Char(']'), text);
         logE(prefix(reason) + QStringLiteral("ошибка полного реконнекта"), text);
         withStdException(failure, [&](const std::exception& error) {

@@ -21,6 +21,7 @@
 #include "support/storage/ToolsStorage.h"
 #include "support/time/Clock.h"
 #include "support/time/DateTimeText.h"
+#include "support/tools/ErrorDescription.h"
 #include "support/ui/AlertPresenter.h"
 
 #include <QUuid>
@@ -47,8 +48,8 @@ template <typename Details> [[noreturn]] void throwOutcome(const Details& outcom
 
 template <typename Details> QString outcomeText(const Details& outcome) {
     if (outcome.apiError) return outcome.apiError->toString();
-    if (outcome.networkError) return UnhandledErrors::describe(outcome.networkError);
-    if (outcome.otherError) return UnhandledErrors::describe(outcome.otherError);
+    if (outcome.networkError) return errorText(outcome.networkError);
+    if (outcome.otherError) return errorText(outcome.otherError);
     return QStringLiteral("null");
 }
 
@@ -233,8 +234,7 @@ QCoro::Task<void> ServiceTerminals::onSubscriptionTimerFire() {
     withStdException(failure, [](const std::exception& error) {
         service<ServiceConnectionHealth>()->markSubscribeError(error, QStringLiteral("исключение_колбэка_таймера"));
     });
-    logE(QStringLiteral("_onSubscriptionTimerFire завершился с ошибкой, включаем восстановление"),
-         UnhandledErrors::describe(failure));
+    logE(QStringLiteral("_onSubscriptionTimerFire завершился с ошибкой, включаем восстановление"), errorText(failure));
     co_await handleSubscriptionTimerError(failure);
 }
 
@@ -280,7 +280,7 @@ QCoro::Task<void> ServiceTerminals::showSubscriptionErrorPopup(std::exception_pt
     m_isSubscriptionPopupShown = true;
     try {
         // Made before the co_await: GCC 12 destroys a capturing lambda made inside one twice.
-        auto shown = alerts->errorRetry(UnhandledErrors::describe(error), [weak = weak_from_this()] {
+        auto shown = alerts->errorRetry(errorText(error), [weak = weak_from_this()] {
             if (auto alive = weak.lock()) startDetached(alive->onSubscriptionTimerFire());
         });
         co_await std::move(shown);

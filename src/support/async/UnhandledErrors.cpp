@@ -1,5 +1,7 @@
 #include "support/async/UnhandledErrors.h"
 
+#include "support/tools/ErrorDescription.h"
+
 #include <cstdio>
 
 namespace gs {
@@ -13,7 +15,7 @@ UnhandledErrors::Handler& handler() {
 
 void UnhandledErrors::setHandler(Handler h) { handler() = std::move(h); }
 
-void UnhandledErrors::report(std::exception_ptr error) { report(describe(error)); }
+void UnhandledErrors::report(std::exception_ptr error) { report(errorText(error)); }
 
 void UnhandledErrors::report(const QString& error) {
     if (handler()) {
@@ -21,17 +23,6 @@ void UnhandledErrors::report(const QString& error) {
         return;
     }
     std::fprintf(stderr, "Unhandled error: %s\n", qPrintable(error));
-}
-
-QString UnhandledErrors::describe(std::exception_ptr error) {
-    if (!error) return QStringLiteral("unknown error");
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 } // namespace gs

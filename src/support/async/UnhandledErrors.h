@@ -14,8 +14,6 @@ public:
     static void setHandler(Handler handler);
     static void report(std::exception_ptr error);
     static void report(const QString& error);
-
-    static QString describe(std::exception_ptr error);
 };
 
 } // namespace gs

@@ -10,6 +10,7 @@
 #include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
+#include "support/tools/ErrorDescription.h"
 #include "support/ui/ToolsNavigator.h"
 #include "ui/dialogs/WidgetAlert.h"
 #include "ui/dialogs/WidgetGeneralDialog.h"
@@ -89,7 +90,7 @@ QCoro::Task<void> DialogConnectState::handleCode(QString code) {
             failure = std::current_exception();
         }
         if (failure) {
-            logE(QStringLiteral("Failed get new token"), UnhandledErrors::describe(failure));
+            logE(QStringLiteral("Failed get new token"), gs::errorText(failure));
             service<ErrorTracker>()->captureException(failure);
             co_return;
         }

@@ -13,6 +13,7 @@
 #include "support/events/ToolsEventBus.h"
 #include "support/logger/Log.h"
 #include "support/logger/LoggerSetup.h"
+#include "support/tools/ErrorDescription.h"
 #include "support/ui/AlertPresenter.h"
 #include "ui/dialogs/DialogConnectState.h"
 #include "ui/home/HomeRules.h"
@@ -88,11 +89,11 @@ QCoro::Task<void> ScreenHomeState::checkConfig() {
 }
 
 QCoro::Task<void> ScreenHomeState::fail(QString logText, std::exception_ptr error) {
-    logE(logText, UnhandledErrors::describe(error));
+    logE(logText, errorText(error));
     service<ErrorTracker>()->captureException(error);
     QPointer<ScreenHomeState> self(this);
     // Made before the co_await: GCC 12 destroys a capturing lambda made inside one twice.
-    auto alert = service<AlertPresenter>()->errorRetry(UnhandledErrors::describe(error), [self] {
+    auto alert = service<AlertPresenter>()->errorRetry(errorText(error), [self] {
         if (self) startDetached(self->checkConfig());
     });
     co_await std::move(alert);
