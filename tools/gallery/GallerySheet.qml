@@ -76,12 +76,10 @@ Rectangle {
             Cell { caption: "WidgetAppProgressIndicator"; boxWidth: 160; boxHeight: 120; WidgetAppProgressIndicator { anchors.centerIn: parent } }
             Cell {
                 caption: "WidgetBarcode qr"; boxWidth: 120; boxHeight: 120
-                Rectangle { anchors.fill: parent; color: "white"; radius: 6 }
                 WidgetBarcode { anchors.centerIn: parent; size: 110; width: 110; height: 110; data: "https://guest.example/loyalty/42"; codeType: "qr" }
             }
             Cell {
                 caption: "WidgetBarcode ean13"; boxWidth: 200; boxHeight: 120
-                Rectangle { anchors.fill: parent; color: "white"; radius: 6 }
                 WidgetBarcode { anchors.centerIn: parent; size: 190; width: 190; height: 100; data: "4006381333931"; codeType: "ean13" }
             }
             Cell {

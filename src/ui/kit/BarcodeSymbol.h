@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QColor;
 class QPainter;
 class QRectF;
 
@@ -27,8 +28,9 @@ struct BarcodeSymbol {
     // no QR code holds gives an empty symbol.
     static BarcodeSymbol encodeOrQr(const QString& data, const QString& codeType);
 
-    // Draws the black modules stretched over `box`; linear bars take its full height.
-    void paint(QPainter& painter, const QRectF& box) const;
+    // Draws the symbol stretched over `box`: the light modules in `tile`, the dark ones black; linear bars
+    // take its full height. An empty symbol draws nothing, not even the tile.
+    void paint(QPainter& painter, const QRectF& box, const QColor& tile) const;
 };
 
 } // namespace gs

@@ -106,6 +106,8 @@ Preloader preloader(const DesignConfig& config, const std::function<bool(const Q
     return {};
 }
 
+QColor barcodeTile() { return QColor(Qt::white); }
+
 bool isLightColor(const QColor& color) {
     const double luminance =
         0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());

@@ -47,6 +47,10 @@ struct Preloader {
 Preloader preloader(const DesignConfig& config, const std::function<bool(const QString&)>& exists,
                     const std::function<bool(const QString&)>& decodes);
 
+// Under every barcode: phone cameras need light modules around dark ones, and a dark card gives too
+// little contrast, so the tile is the same white in every design type and theme.
+QColor barcodeTile();
+
 // Brightness estimate: light when (L + 0.05)^2 > 0.0525, L the WCAG relative luminance.
 bool isLightColor(const QColor& color);
 QColor navigationBarColor();

@@ -1,5 +1,7 @@
 #include "ui/kit/WidgetBarcode.h"
 
+#include "ui/kit/KitRules.h"
+
 #include <QPainter>
 
 namespace gs {
@@ -20,7 +22,7 @@ void WidgetBarcode::componentComplete() {
 }
 
 void WidgetBarcode::paint(QPainter* painter) {
-    if (m_symbol) m_symbol->paint(*painter, QRectF(0, 0, width(), height()));
+    if (m_symbol) m_symbol->paint(*painter, QRectF(0, 0, width(), height()), kit::barcodeTile());
 }
 
 } // namespace gs

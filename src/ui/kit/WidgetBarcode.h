@@ -9,8 +9,9 @@
 
 namespace gs {
 
-// A barcode of `data` in `codeType`, size × size in opaque black. The code is generated once, when
-// the item is first shown: a later change of `data` does not regenerate it.
+// A barcode of `data` in `codeType`, size × size in opaque black on a white tile that holds its quiet
+// zone. The code is generated once, when the item is first shown: a later change of `data` does not
+// regenerate it.
 class WidgetBarcode : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

@@ -81,7 +81,9 @@ private:
 
     const QString m_currency = order::kCurrencySuffix;
     const QString m_discountSeparator = order::kGroupSeparator;
-    const QString m_totalSeparator = QStringLiteral(".");
+    // Thousands take the no-break blank of the panel's other amounts: a point there reads as the decimal
+    // point, and 1.344 ₽ as about one rouble.
+    const QString m_totalSeparator = QStringLiteral("\u00A0");
     Style m_style;
     SummaryView m_view;
     QColor m_discountColor;

@@ -2,12 +2,15 @@
 
 #include "app/services/ServiceAppContext.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
+#include "branding/services/ServiceLumoraDesign.h"
 #include "support/ProductWindow.h"
 #include "support/QuickItems.h"
 #include "support/TestServices.h"
 #include "support/ui/ToolsNavigator.h"
+#include "ui/home/HomeRules.h"
 #include "ui/home/PictureServer.h"
 #include "ui/kit/BarcodeReading.h"
+#include "ui/kit/BarcodeSymbol.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -38,6 +41,10 @@ protected:
     }
     ScreenHomeState* state() const { return item("HomeScreen_ScaffoldKey")->findChild<ScreenHomeState*>(); }
     void advance(milliseconds by) { services.advance(by); }
+    static void useDesign(const char* preset, const char* theme) {
+        service<ServiceLumoraDesign>()->setDesignConfigType(QString::fromLatin1(preset));
+        service<ServiceLumoraDesign>()->setDesignConfigColor(QString::fromLatin1(theme));
+    }
     void setContext(const std::string& json) {
         service<ServiceAppContext>()->setContext(AppContext::fromJson(Json::parse(json)));
     }
@@ -169,23 +176,53 @@ TEST_F(ScreenHomeTest, SettingsShowForFiveSecondsAndASecondDoubleTapHidesThemAtO
     EXPECT_FALSE(home->settingsVisible());
 }
 
-TEST_F(ScreenHomeTest, TheAnonymousGuestsQrCodeReadsBackFromTheScreen) {
+// A phone reads the code off the screen: the symbol's box with the card around it, through a camera, in
+// every design type and theme. On a dark card black modules alone have almost no contrast.
+TEST_F(ScreenHomeTest, TheAnonymousGuestsQrCodeReadsThroughACameraInEveryDesign) {
     const std::string data = "https://loyalty.example.test/card?id=42&t=Ж";
-    setContext(R"({"orderOpened": true, "order": {"loyalty": {"anonymousGreetingText": "Добро пожаловать",
+    const std::string context =
+        R"({"orderOpened": true, "order": {"loyalty": {"anonymousGreetingText": "Добро пожаловать",
         "anonymousLoyaltyText": "Копите 10 баллов за 1 визит", "anonymousQrData": ")" +
-               data + R"("}}})");
+        data + R"("}}})";
+    setContext(context);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown("anonymQr"); }));
-    QQuickItem* qr = item("anonymQr");
-    QQuickItem* panel = item("homeAnonym");
-    const QRectF box = qr->mapRectToScene(qr->boundingRect());
-    EXPECT_TRUE(panel->mapRectToScene(panel->boundingRect()).contains(box));
-    QTest::qWait(100);
-    const QImage frame = root.window()->grabWindow();
-    const QImage code = frame.copy(box.toAlignedRect().adjusted(-12, -12, 12, 12));
-    const ZXing::Result result = test::readBarcode(code);
-    ASSERT_TRUE(result.isValid());
-    EXPECT_EQ(result.text(), data);
     EXPECT_EQ(item("anonymGreeting")->property("text").toString(), "ДОБРО ПОЖАЛОВАТЬ");
+    const int modules = BarcodeSymbol::encode(QString::fromStdString(data), "qr").columns;
+
+    const std::pair<const char*, const char*> designs[] = {{"classic", "dark"}, {"modern", "dark"},
+                                                           {"basic", "dark"},   {"classic", "light"},
+                                                           {"modern", "light"}, {"basic", "light"}};
+    for (const auto& [preset, theme] : designs) {
+        SCOPED_TRACE(std::string(preset) + " " + theme);
+        useDesign(preset, theme);
+        setContext(context); // the panel rebuilds from the context, in the design now current
+        QQuickItem* qr = item("anonymQr");
+        QQuickItem* panel = item("homeAnonym");
+        const QRect box = qr->mapRectToScene(qr->boundingRect()).toAlignedRect();
+        EXPECT_TRUE(panel->mapRectToScene(panel->boundingRect()).contains(box));
+        // The design has reached the screen once the card beside the symbol shows its colour.
+        const QPoint beside(box.left() - 6, box.center().y());
+        QImage frame;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            frame = root.window()->grabWindow();
+            return near(frame.pixelColor(beside), home::guestCardColor());
+        }));
+
+        // Four modules of light all round the symbol, whatever the card.
+        const double quiet = 4.0 * box.width() / modules;
+        for (int y = box.top() + 1; y < box.bottom(); ++y) {
+            for (int x = box.left() + 1; x < box.right(); ++x) {
+                const double edge = std::min({x - box.left(), box.right() - x, y - box.top(), box.bottom() - y});
+                if (edge < quiet - 1) {
+                    ASSERT_GE(qGray(frame.pixel(x, y)), 240) << x << "," << y;
+                }
+            }
+        }
+
+        const ZXing::Result result = test::readBarcode(test::asCameraSees(frame.copy(box.adjusted(-24, -24, 24, 24))));
+        ASSERT_TRUE(result.isValid());
+        EXPECT_EQ(result.text(), data);
+    }
 }
 
 TEST_F(ScreenHomeTest, AKnownClientsLongNameElidesInsideThePanelBesideThePoints) {

@@ -114,8 +114,9 @@ QImage withAddOn(const QString& ean13, const QString& addOnType, const QString& 
     QImage picture(columns * scale, 120, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    main.paint(painter, QRectF(0, 0, main.columns * scale, picture.height()));
-    extra.paint(painter, QRectF(mainBarsEnd * scale, 0, extra.columns * scale, picture.height()));
+    // No tiles: the add-on's quiet zone overlaps the main code's, and the picture is white already.
+    main.paint(painter, QRectF(0, 0, main.columns * scale, picture.height()), Qt::transparent);
+    extra.paint(painter, QRectF(mainBarsEnd * scale, 0, extra.columns * scale, picture.height()), Qt::transparent);
     return picture;
 }
 

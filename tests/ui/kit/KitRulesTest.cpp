@@ -71,6 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
                                0x66FFFFFF, 0xFFF0F0F0, 0xFFA34522, 0xFFFF4343, 0xFF202020}),
     [](const auto& info) { return std::string(info.param.preset) + "_" + info.param.theme; });
 
+TEST(KitRules, EveryBarcodeStandsOnWhiteWhateverTheDesign) {
+    test::TestServices services(true);
+    for (const char* preset : {"basic", "classic", "modern"}) {
+        for (const char* theme : {"light", "dark"}) {
+            useDesign(preset, theme);
+            EXPECT_EQ(kit::barcodeTile(), QColor(Qt::white)) << preset << " " << theme;
+        }
+    }
+}
+
 TEST(KitRules, DesignedRadiusAndTextColourWinInEveryDesignType) {
     test::TestServices services(true);
     for (const char* preset : {"basic", "classic", "modern"}) {

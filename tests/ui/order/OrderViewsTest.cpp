@@ -15,10 +15,10 @@ protected:
     test::TestServices services{true};
 };
 
-// What the total's counter shows once it has arrived.
+// What the total's counter shows once it has arrived, thousands apart by a no-break blank.
 QString totalText(const SummaryView& view) {
     return kit::counterText(QString::fromStdString(view.total.toString()).toDouble(), view.totalDecimals,
-                            QStringLiteral("."), QString(), QStringLiteral(" ₽"));
+                            QStringLiteral("\u00A0"), QString(), QStringLiteral(" ₽"));
 }
 
 TEST_F(OrderViewsTest, TheTotalTakesOffDiscountAndPointsAndIsRoundedByTheRule) {
@@ -34,12 +34,12 @@ TEST_F(OrderViewsTest, TheTotalTakesOffDiscountAndPointsAndIsRoundedByTheRule) {
         {positions, RoundingRule::none, "1\u00A0000.45 ₽", "900.05 ₽"},
         {positions, RoundingRule::up, "1\u00A0000.45 ₽", "901 ₽"},
         {R"({"orderItems": [{"primary": {"cost": 99.01}}]})", RoundingRule::up, "99.01 ₽", "100 ₽"},
-        {R"({"orderItems": [{"primary": {"cost": 1234}}]})", RoundingRule::down, "1\u00A0234 ₽", "1.234 ₽"},
+        {R"({"orderItems": [{"primary": {"cost": 1234}}]})", RoundingRule::down, "1\u00A0234 ₽", "1\u00A0234 ₽"},
         // The points count with two decimals, rounded: 0.005 makes a cent.
         {R"({"orderItems": [{"primary": {"cost": 10}}], "loyalty": {"orderPointsSpent": 0.005}})", RoundingRule::none,
          "10 ₽", "9.99 ₽"},
         {R"({"orderItems": [{"primary": {"cost": 9999999999.99}}]})", RoundingRule::none,
-         "9\u00A0999\u00A0999\u00A0999.99 ₽", "9.999.999.999.99 ₽"},
+         "9\u00A0999\u00A0999\u00A0999.99 ₽", "9\u00A0999\u00A0999\u00A0999.99 ₽"},
         // More taken off than ordered: a negative total keeps its sign.
         {R"({"orderItems": [{"primary": {"cost": 50}}], "discountAmount": 80})", RoundingRule::down, "50 ₽",
          "-30 ₽"},

@@ -2,6 +2,7 @@
 
 #include "OrderTestSupport.h"
 #include "support/TestServices.h"
+#include "ui/kit/KitRules.h"
 
 #include <QSignalSpy>
 
@@ -49,6 +50,45 @@ TEST(WidgetOrderSummaryState, ALineNotifiesOnlyWhenWhatItShowsChanged) {
         for (size_t i = 0; i < spies.size(); ++i)
             if (spies[i]->count()) notified << QString::fromLatin1(lines[i].first);
         EXPECT_EQ(notified, c.notified);
+    }
+}
+
+// `text` with each "_" as the no-break blank between thousands.
+QString withBlanks(const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('_'), QChar(0x00A0)); }
+
+// What the total's counter shows once it has arrived.
+QString totalShown(const WidgetOrderSummaryState& summary) {
+    return kit::counterText(summary.total(), summary.totalDecimals(), summary.property("totalSeparator").toString(), {},
+                            summary.property("currency").toString());
+}
+
+// Thousands stand apart by the blank every other amount uses, so the point is only ever the decimal one.
+TEST(WidgetOrderSummaryState, TheTotalGroupsThousandsWithABlankAndKeepsThePointForDecimals) {
+    const struct {
+        const char* cost;
+        const char* extra;
+        const char* rule;
+        const char* total;
+    } cases[] = {
+        {"1615", R"({"discountAmount": 150, "loyalty": {"orderPointsSpent": 120.5}})", "Down", "1_344 ₽"},
+        {"1615", R"({"discountAmount": 150, "loyalty": {"orderPointsSpent": 120.5}})", "None", "1_344.50 ₽"},
+        {"1234", "{}", "Down", "1_234 ₽"},
+        {"999.99", "{}", "None", "999.99 ₽"},
+        {"1000", "{}", "None", "1_000 ₽"},
+        {"1000000", "{}", "Down", "1_000_000 ₽"},
+        {"9999999999.99", "{}", "None", "9_999_999_999.99 ₽"},
+        {"50", R"({"discountAmount": 80})", "Down", "-30 ₽"},
+        {"0", "{}", "Down", "0 ₽"},
+    };
+    test::TestServices services{true};
+    test::useDesign("classic", "dark");
+    WidgetOrderSummaryState summary;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cost) + " " + c.extra + " " + c.rule);
+        Json context = contextOf("Чай", c.cost, c.extra);
+        context["roundingRule"] = c.rule;
+        test::setContext(context);
+        EXPECT_EQ(totalShown(summary), withBlanks(c.total));
     }
 }
 

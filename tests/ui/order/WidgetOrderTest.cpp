@@ -178,5 +178,13 @@ TEST_F(WidgetOrderTest, TheSummaryRoundsTheTotalByTheContextsRule) {
     EXPECT_EQ(item("summaryPoints")->property("text").toString(), "0.40");
 }
 
+TEST_F(WidgetOrderTest, TheTotalArrivesWithItsThousandsApartByABlank) {
+    QQuickItem* total = item("summaryTotal");
+    total->setProperty("ready", false); // no run: the counter shows its value at once
+    test::setContext(contextWith(Json::array({position(QStringLiteral("Бизнес-ланч"), "1615")}),
+                                 R"({"discountAmount": 150, "loyalty": {"orderPointsSpent": 120.5}})"));
+    EXPECT_EQ(total->property("text").toString(), QString("1") + QChar(0x00A0) + "344 ₽");
+}
+
 } // namespace
 } // namespace gs
