@@ -16,7 +16,7 @@
 namespace gs {
 namespace {
 
-class OrderPanelModelTest : public ::testing::Test {
+class WidgetOrderStateTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(root.openHome()); }
 
@@ -24,7 +24,7 @@ protected:
     test::ProductWindow root;
 };
 
-TEST_F(OrderPanelModelTest, TheSettingsButtonOpensTheConnectDialogUnpairedAndTheStatusPaired) {
+TEST_F(WidgetOrderStateTest, TheSettingsButtonOpensTheConnectDialogUnpairedAndTheStatusPaired) {
     WidgetOrderState panel;
     panel.tapSettings();
     EXPECT_TRUE(QTest::qWaitFor([] { return service<ToolsNavigator>()->topName() == "connect"; }));
