@@ -68,8 +68,11 @@ bool KitLook::secondaryOutlined() const { return kit::alertSecondaryOutlined(); 
 bool KitLook::backgroundIsLight() const { return kit::isLightColor(m_color); }
 QColor KitLook::navigationBar() const { return kit::navigationBarColor(); }
 QString KitLook::counterText(double value, int precision, const QString& separator, const QString& prefix,
-                             const QString& suffix) const {
-    return kit::counterText(value, precision, separator, prefix, suffix);
+                             const QString& suffix, const QString& positivePrefix) const {
+    return kit::counterText(value, precision, separator, prefix, suffix, positivePrefix);
+}
+QColor KitLook::counterColor(double value, int precision, const QColor& plain, const QColor& positive) const {
+    return kit::counterColor(value, precision, plain, positive);
 }
 
 } // namespace gs

@@ -100,7 +100,8 @@ public:
     QColor navigationBar() const;
 
     Q_INVOKABLE QString counterText(double value, int precision, const QString& separator, const QString& prefix,
-                                    const QString& suffix) const;
+                                    const QString& suffix, const QString& positivePrefix) const;
+    Q_INVOKABLE QColor counterColor(double value, int precision, const QColor& plain, const QColor& positive) const;
 
 Q_SIGNALS:
     void inputChanged(); // any input; the outputs follow with changed()

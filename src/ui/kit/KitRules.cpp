@@ -166,8 +166,8 @@ bool alertSecondaryOutlined() { return isBasic(); }
 QColor secondaryButtonBorder() { return cardTextColor(); }
 QColor secondaryButtonText() { return cardTextColor(); }
 
-QString counterText(double value, int precision, const QString& separator, const QString& prefix,
-                    const QString& suffix) {
+QString counterText(double value, int precision, const QString& separator, const QString& prefix, const QString& suffix,
+                    const QString& positivePrefix) {
     const QString number = QString::number(std::abs(value), 'f', std::max(precision, 0));
     const QString whole = number.section(QLatin1Char('.'), 0, 0);
     const QString fraction = number.section(QLatin1Char('.'), 1);
@@ -177,8 +177,18 @@ QString counterText(double value, int precision, const QString& separator, const
         grouped += whole[i];
     }
     const bool negative = value < 0 && number.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    return prefix + (negative ? QStringLiteral("-") : QString()) + grouped +
+    return prefix + (counterReadsAboveZero(value, precision) ? positivePrefix : QString()) +
+           (negative ? QStringLiteral("-") : QString()) + grouped +
            (fraction.isEmpty() ? QString() : QStringLiteral(".") + fraction) + suffix;
+}
+
+QColor counterColor(double value, int precision, const QColor& plain, const QColor& positive) {
+    return counterReadsAboveZero(value, precision) ? positive : plain;
+}
+
+bool counterReadsAboveZero(double value, int precision) {
+    return value > 0 &&
+           QString::number(value, 'f', std::max(precision, 0)).contains(QRegularExpression(QStringLiteral("[1-9]")));
 }
 
 QString countdownText(int seconds) {

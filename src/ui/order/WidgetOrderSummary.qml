@@ -63,12 +63,13 @@ Column {
             objectName: "summaryDiscount"
             value: summaryModel.discount
             precision: summaryModel.discountDecimals
-            prefix: summaryModel.discountPrefix
+            positivePrefix: summaryModel.discountMark
             suffix: summaryModel.currency
             separator: summaryModel.discountSeparator
             duration: 2000
             font: summaryModel.font
-            color: summaryModel.discountColor
+            plainColor: summaryModel.mutedColor
+            positiveColor: summaryModel.highlightColor
         }
     }
     Gap { width: summary.width; space: 10 }

@@ -200,5 +200,16 @@ TEST(KitRules, CountdownAndCounterTexts) {
     EXPECT_EQ(kit::counterText(-0.001, 1, " ", "", ""), "0.0");
 }
 
+TEST(KitRules, ACounterReadsAboveZeroOnlyWhenItsDigitsDo) {
+    const struct {
+        double value;
+        int precision;
+        bool above;
+    } cases[] = {{23, 0, true},     {0.6, 0, true},    {0.4, 0, false},  {0, 0, false},     {-3, 0, false},
+                 {0.004, 2, false}, {0.006, 2, true},  {0.4, 2, true},   {-0.4, 2, false},  {1e-9, 2, false},
+                 {0.5001, 0, true}, {1234.5, 2, true}, {0.04, 1, false}, {0.05001, 1, true}};
+    for (const auto& c : cases) EXPECT_EQ(kit::counterReadsAboveZero(c.value, c.precision), c.above) << c.value;
+}
+
 } // namespace
 } // namespace gs
