@@ -40,6 +40,7 @@ double KitLook::outlineWidth() const { return dividerSize(); }
 QColor KitLook::underline() const { return kit::fieldUnderline(m_isError, m_hasFocus, given(m_color)); }
 QColor KitLook::labelColor() const { return kit::fieldLabelColor(m_isError); }
 QFont KitLook::labelFont() const { return textStyleFont(kit::fieldLabelStyle()); }
+bool KitLook::cursorShown() const { return kit::fieldShowsCursor(m_hasFocus, m_isEmpty); }
 QColor KitLook::iconColor() const { return kit::iconColor(given(m_color)); }
 QColor KitLook::dividerColor() const { return kit::dividerColor(given(m_color), m_isStrong); }
 double KitLook::dividerThickness() const {

@@ -17,6 +17,7 @@ class KitLook : public QObject {
     Q_PROPERTY(bool isEnabled MEMBER m_isEnabled NOTIFY inputChanged)
     Q_PROPERTY(bool isError MEMBER m_isError NOTIFY inputChanged)
     Q_PROPERTY(bool hasFocus MEMBER m_hasFocus NOTIFY inputChanged)
+    Q_PROPERTY(bool isEmpty MEMBER m_isEmpty NOTIFY inputChanged)
     Q_PROPERTY(bool isStrong MEMBER m_isStrong NOTIFY inputChanged)
     Q_PROPERTY(QColor color MEMBER m_color NOTIFY inputChanged)
     Q_PROPERTY(double thickness MEMBER m_thickness NOTIFY inputChanged)
@@ -35,6 +36,7 @@ class KitLook : public QObject {
     Q_PROPERTY(QColor underline READ underline NOTIFY changed)
     Q_PROPERTY(QColor labelColor READ labelColor NOTIFY changed)
     Q_PROPERTY(QFont labelFont READ labelFont NOTIFY changed)
+    Q_PROPERTY(bool cursorShown READ cursorShown NOTIFY changed)
     Q_PROPERTY(QColor iconColor READ iconColor NOTIFY changed)
     Q_PROPERTY(QColor dividerColor READ dividerColor NOTIFY changed)
     Q_PROPERTY(double dividerThickness READ dividerThickness NOTIFY changed)
@@ -75,6 +77,7 @@ public:
     QColor underline() const;
     QColor labelColor() const;
     QFont labelFont() const;
+    bool cursorShown() const;
     QColor iconColor() const;
     QColor dividerColor() const;
     double dividerThickness() const;
@@ -111,6 +114,7 @@ private:
     bool m_isEnabled = true;
     bool m_isError = false;
     bool m_hasFocus = false;
+    bool m_isEmpty = false;
     bool m_isStrong = false;
     QColor m_color;
     double m_thickness = -1; // negative: not given

@@ -61,9 +61,14 @@ QColor fieldUnderline(bool isError, bool hasFocus, const std::optional<QColor>& 
 
 QColor fieldLabelColor(bool isError) {
     if (isError) return fieldUnderline(true, false, std::nullopt);
-    return configSwitch([](B r) { return r.colorGeneral008D42; }, [](C r) { return r.colorSecondary625225; },
-                        [](M r) { return r.colorBasicF0F0F0; });
+    // Classic's brown all but vanishes on its dark card, so the dark theme takes the gold; modern's
+    // light grey is its card's own colour, so the label takes the card's text colour.
+    return configSwitch([](B r) { return r.colorGeneral008D42; },
+                        [](C r) { return isDark() ? r.colorGeneralD1B155 : r.colorSecondary625225; },
+                        [](M r) { return r.colorBasic202020; });
 }
+
+bool fieldShowsCursor(bool hasFocus, bool isEmpty) { return hasFocus && !isEmpty; }
 
 TextStyle fieldLabelStyle() {
     return textSwitch([](B r) { return r.styleSmall12; }, [](C r) { return r.styleSmall12; },
@@ -139,7 +144,9 @@ QColor dialogBarrier() {
 QColor progressBarrier() { return currentDesignConfig().preloader_tone.value_or(dialogBarrier()); }
 
 QColor cardColor() {
-    return configSwitch([](B r) { return r.colorPlainFFFFFF; }, [](C r) { return r.colorSuperDark303030; },
+    // Classic's backdrop is its super-dark colour, so the card takes the plain one (black in the dark
+    // theme, white in the light) to keep its edge.
+    return configSwitch([](B r) { return r.colorPlainFFFFFF; }, [](C r) { return r.colorPlain000000; },
                         [](M r) { return r.colorBasicF0F0F0; });
 }
 

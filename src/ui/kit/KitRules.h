@@ -26,6 +26,9 @@ QColor buttonVeilColor();
 QColor fieldUnderline(bool isError, bool hasFocus, const std::optional<QColor>& dividerColor);
 QColor fieldLabelColor(bool isError);
 TextStyle fieldLabelStyle();
+// An empty field shows its hint where the cursor would stand, so the cursor waits for the first letter;
+// the underline shows the focus meanwhile.
+bool fieldShowsCursor(bool hasFocus, bool isEmpty);
 
 QColor iconColor(const std::optional<QColor>& color);
 
