@@ -3,7 +3,8 @@ import QtQuick.Shapes
 import GuestScreen
 
 // The client's picture in a circle, or the design's placeholder while there is none or it fails.
-// The circle is cut by covering the corners in `maskColor` (plain items: no shader).
+// What reaches past the circle (a picture's corners, the placeholder's shoulders) is covered in
+// `maskColor` (plain items: no shader).
 Item {
     id: profile
     property real size: 50
@@ -13,10 +14,27 @@ Item {
 
     WidgetProfileImageState { id: profileState }
 
-    Rectangle {
+    // The placeholder's background is a circle of its own, not a square under the mask: a shape draws
+    // nothing outside its item, where a rectangle's edge showed as a line under the circle whenever the
+    // box ends between pixels.
+    Item {
         anchors.fill: parent
-        color: profileState.placeholderBackground
         visible: picture.status !== Image.Ready
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                fillColor: profileState.placeholderBackground
+                strokeWidth: -1
+                PathAngleArc {
+                    centerX: profile.size / 2
+                    centerY: profile.size / 2
+                    radiusX: profile.size / 2
+                    radiusY: profile.size / 2
+                    startAngle: 0
+                    sweepAngle: 360
+                }
+            }
+        }
         Image {
             objectName: "profilePlaceholder"
             anchors.fill: parent

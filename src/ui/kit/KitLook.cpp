@@ -38,6 +38,7 @@ double KitLook::outlineWidth() const { return dividerSize(); }
 QColor KitLook::underline() const { return kit::fieldUnderline(m_isError, m_hasFocus, given(m_color)); }
 QColor KitLook::labelColor() const { return kit::fieldLabelColor(m_isError); }
 QFont KitLook::labelFont() const { return textStyleFont(kit::fieldLabelStyle()); }
+bool KitLook::cursorShown() const { return kit::fieldShowsCursor(m_hasFocus, m_isEmpty); }
 QColor KitLook::iconColor() const { return kit::iconColor(given(m_color)); }
 QColor KitLook::dividerColor() const { return kit::dividerColor(given(m_color), m_isStrong); }
 double KitLook::dividerThickness() const {
@@ -66,8 +67,11 @@ bool KitLook::secondaryOutlined() const { return kit::alertSecondaryOutlined(); 
 bool KitLook::backgroundIsLight() const { return kit::isLightColor(m_color); }
 QColor KitLook::navigationBar() const { return kit::navigationBarColor(); }
 QString KitLook::counterText(double value, int precision, const QString& separator, const QString& prefix,
-                             const QString& suffix) const {
-    return kit::counterText(value, precision, separator, prefix, suffix);
+                             const QString& suffix, const QString& positivePrefix) const {
+    return kit::counterText(value, precision, separator, prefix, suffix, positivePrefix);
+}
+QColor KitLook::counterColor(double value, int precision, const QColor& plain, const QColor& positive) const {
+    return kit::counterColor(value, precision, plain, positive);
 }
 
 } // namespace gs

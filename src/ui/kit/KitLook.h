@@ -19,6 +19,7 @@ class KitLook : public gs::ViewState {
     Q_PROPERTY(bool isEnabled MEMBER m_isEnabled NOTIFY inputChanged)
     Q_PROPERTY(bool isError MEMBER m_isError NOTIFY inputChanged)
     Q_PROPERTY(bool hasFocus MEMBER m_hasFocus NOTIFY inputChanged)
+    Q_PROPERTY(bool isEmpty MEMBER m_isEmpty NOTIFY inputChanged)
     Q_PROPERTY(bool isStrong MEMBER m_isStrong NOTIFY inputChanged)
     Q_PROPERTY(QColor color MEMBER m_color NOTIFY inputChanged)
     Q_PROPERTY(double thickness MEMBER m_thickness NOTIFY inputChanged)
@@ -37,6 +38,7 @@ class KitLook : public gs::ViewState {
     Q_PROPERTY(QColor underline READ underline NOTIFY changed)
     Q_PROPERTY(QColor labelColor READ labelColor NOTIFY changed)
     Q_PROPERTY(QFont labelFont READ labelFont NOTIFY changed)
+    Q_PROPERTY(bool cursorShown READ cursorShown NOTIFY changed)
     Q_PROPERTY(QColor iconColor READ iconColor NOTIFY changed)
     Q_PROPERTY(QColor dividerColor READ dividerColor NOTIFY changed)
     Q_PROPERTY(double dividerThickness READ dividerThickness NOTIFY changed)
@@ -77,6 +79,7 @@ public:
     QColor underline() const;
     QColor labelColor() const;
     QFont labelFont() const;
+    bool cursorShown() const;
     QColor iconColor() const;
     QColor dividerColor() const;
     double dividerThickness() const;
@@ -102,7 +105,8 @@ public:
     QColor navigationBar() const;
 
     Q_INVOKABLE QString counterText(double value, int precision, const QString& separator, const QString& prefix,
-                                    const QString& suffix) const;
+                                    const QString& suffix, const QString& positivePrefix) const;
+    Q_INVOKABLE QColor counterColor(double value, int precision, const QColor& plain, const QColor& positive) const;
 
 Q_SIGNALS:
     void inputChanged(); // any input; the outputs follow with changed()
@@ -111,6 +115,7 @@ private:
     bool m_isEnabled = true;
     bool m_isError = false;
     bool m_hasFocus = false;
+    bool m_isEmpty = false;
     bool m_isStrong = false;
     QColor m_color;
     double m_thickness = -1; // negative: not given

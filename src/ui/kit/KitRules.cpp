@@ -61,9 +61,14 @@ QColor fieldUnderline(bool isError, bool hasFocus, const std::optional<QColor>& 
 
 QColor fieldLabelColor(bool isError) {
     if (isError) return fieldUnderline(true, false, std::nullopt);
-    return configSwitch([](B r) { return r.colorGeneral008D42; }, [](C r) { return r.colorSecondary625225; },
-                        [](M r) { return r.colorBasicF0F0F0; });
+    // Classic's brown all but vanishes on its dark card, so the dark theme takes the gold; modern's
+    // light grey is its card's own colour, so the label takes the card's text colour.
+    return configSwitch([](B r) { return r.colorGeneral008D42; },
+                        [](C r) { return isDark() ? r.colorGeneralD1B155 : r.colorSecondary625225; },
+                        [](M r) { return r.colorBasic202020; });
 }
+
+bool fieldShowsCursor(bool hasFocus, bool isEmpty) { return hasFocus && !isEmpty; }
 
 TextStyle fieldLabelStyle() {
     return textSwitch([](B r) { return r.styleSmall12; }, [](C r) { return r.styleSmall12; },
@@ -139,7 +144,9 @@ QColor dialogBarrier() {
 QColor progressBarrier() { return currentDesignConfig().preloader_tone.value_or(dialogBarrier()); }
 
 QColor cardColor() {
-    return configSwitch([](B r) { return r.colorPlainFFFFFF; }, [](C r) { return r.colorSuperDark303030; },
+    // Classic's backdrop is its super-dark colour, so the card takes the plain one (black in the dark
+    // theme, white in the light) to keep its edge.
+    return configSwitch([](B r) { return r.colorPlainFFFFFF; }, [](C r) { return r.colorPlain000000; },
                         [](M r) { return r.colorBasicF0F0F0; });
 }
 
@@ -166,8 +173,8 @@ bool alertSecondaryOutlined() { return isBasic(); }
 QColor secondaryButtonBorder() { return cardTextColor(); }
 QColor secondaryButtonText() { return cardTextColor(); }
 
-QString counterText(double value, int precision, const QString& separator, const QString& prefix,
-                    const QString& suffix) {
+QString counterText(double value, int precision, const QString& separator, const QString& prefix, const QString& suffix,
+                    const QString& positivePrefix) {
     const QString number = QString::number(std::abs(value), 'f', std::max(precision, 0));
     const QString whole = number.section(QLatin1Char('.'), 0, 0);
     const QString fraction = number.section(QLatin1Char('.'), 1);
@@ -177,8 +184,18 @@ QString counterText(double value, int precision, const QString& separator, const
         grouped += whole[i];
     }
     const bool negative = value < 0 && number.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    return prefix + (negative ? QStringLiteral("-") : QString()) + grouped +
+    return prefix + (counterReadsAboveZero(value, precision) ? positivePrefix : QString()) +
+           (negative ? QStringLiteral("-") : QString()) + grouped +
            (fraction.isEmpty() ? QString() : QStringLiteral(".") + fraction) + suffix;
+}
+
+QColor counterColor(double value, int precision, const QColor& plain, const QColor& positive) {
+    return counterReadsAboveZero(value, precision) ? positive : plain;
+}
+
+bool counterReadsAboveZero(double value, int precision) {
+    return value > 0 &&
+           QString::number(value, 'f', std::max(precision, 0)).contains(QRegularExpression(QStringLiteral("[1-9]")));
 }
 
 QString countdownText(int seconds) {

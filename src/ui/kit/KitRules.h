@@ -26,6 +26,9 @@ QColor buttonVeilColor();
 QColor fieldUnderline(bool isError, bool hasFocus, const std::optional<QColor>& dividerColor);
 QColor fieldLabelColor(bool isError);
 TextStyle fieldLabelStyle();
+// An empty field shows its hint where the cursor would stand, so the cursor waits for the first letter;
+// the underline shows the focus meanwhile.
+bool fieldShowsCursor(bool hasFocus, bool isEmpty);
 
 QColor iconColor(const std::optional<QColor>& color);
 
@@ -78,9 +81,17 @@ QColor secondaryButtonBorder();
 QColor secondaryButtonText();
 
 // The animated counter's text: `value` with `precision` decimals and `separator` between groups of
-// three digits of the whole part, between `prefix` and `suffix`.
-QString counterText(double value, int precision, const QString& separator, const QString& prefix,
-                    const QString& suffix);
+// three digits of the whole part, between `prefix` and `suffix`; `positivePrefix` follows `prefix` while
+// the number reads above zero.
+QString counterText(double value, int precision, const QString& separator, const QString& prefix, const QString& suffix,
+                    const QString& positivePrefix = {});
+// The counter's colour at `value`: `positive` while the number reads above zero, else `plain`.
+QColor counterColor(double value, int precision, const QColor& plain, const QColor& positive);
+
+// Whether a counter's number reads above zero as shown with `precision` decimals (0.004 at two decimals
+// reads 0.00). A running counter passes through every value between two, so a sign or a highlight that
+// belongs to positive numbers is decided by this for the number on screen, not for the run's end.
+bool counterReadsAboveZero(double value, int precision);
 
 // "m:ss" of the remaining whole seconds.
 QString countdownText(int seconds);

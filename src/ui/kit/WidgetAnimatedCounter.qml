@@ -9,6 +9,11 @@ Text {
     property string prefix
     property string suffix
     property string separator: "\u00A0"
+    // While the number on screen reads above zero it takes `positivePrefix` and `positiveColor`, else
+    // `plainColor`: a run that crosses zero never shows a number in the other side's look.
+    property string positivePrefix
+    property color plainColor
+    property color positiveColor: plainColor
     property int duration: Motion.counterRun
     property real shown: value
     property bool ready: false
@@ -21,5 +26,6 @@ Text {
     Component.onCompleted: ready = true
 
     KitLook { id: look }
-    text: look.counterText(shown, precision, separator, prefix, suffix)
+    text: look.counterText(shown, precision, separator, prefix, suffix, positivePrefix)
+    color: look.counterColor(shown, precision, plainColor, positiveColor)
 }

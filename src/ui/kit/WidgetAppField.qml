@@ -27,6 +27,7 @@ Item {
         id: look
         isError: field.isError
         hasFocus: input.activeFocus
+        isEmpty: input.text === ""
         color: field.dividerColor
         text: field.hint
     }
@@ -65,9 +66,10 @@ Item {
                 selectionColor: look.dividerColor
                 clip: true
                 cursorDelegate: Rectangle {
+                    objectName: "fieldCursor"
                     width: 2
                     color: field.textColor
-                    visible: input.activeFocus && input.cursorVisible
+                    visible: look.cursorShown && input.cursorVisible
                 }
                 onTextEdited: field.edited(text)
             }

@@ -35,8 +35,7 @@ SummaryView summaryView(const Order& order, RoundingRule rule) {
     view.cost = order::priceText(order.getTotalPrice());
     view.discount = QString::fromStdString(order.discountAmount.toString()).toDouble();
     view.discountDecimals = decimals.decimalPlaces(order.discountAmount);
-    view.discountHighlighted = order.discountAmount > Decimal();
-    view.discountPrefix = view.discountHighlighted ? QStringLiteral("\u2014") : QString();
+    view.discountMark = QStringLiteral("\u2014");
     view.points = ToolsMapper().roundPrice_optionalDot(pointsSpent);
     view.pointsHighlighted = pointsSpent > 0;
     // The points enter the sum as their two-decimal text, so a float's tail never reaches the total.

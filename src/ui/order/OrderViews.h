@@ -30,8 +30,9 @@ struct SummaryView {
     QString cost;        // with " ₽"
     double discount = 0; // the counters animate doubles; the exact values stay below
     int discountDecimals = 0;
-    QString discountPrefix; // "—" before a positive discount
-    bool discountHighlighted = false;
+    // "—", before the counter's number and with the highlight while that number reads above zero, so
+    // a discount counting down to nothing keeps its dash on the way.
+    QString discountMark;
     QString points;
     bool pointsHighlighted = false;
     Decimal total; // rounded by the rule

@@ -63,11 +63,12 @@ Column {
             objectName: "summaryDiscount"
             value: summaryModel.discount
             precision: summaryModel.discountDecimals
-            prefix: summaryModel.discountPrefix
+            positivePrefix: summaryModel.discountMark
             suffix: summaryModel.currency
             separator: summaryModel.discountSeparator
             font: summaryModel.font
-            color: summaryModel.discountColor
+            plainColor: summaryModel.mutedColor
+            positiveColor: summaryModel.highlightColor
         }
     }
     Gap { width: summary.width; space: 10 }

@@ -15,14 +15,15 @@ WidgetOrderSummaryState::Style WidgetOrderSummaryState::currentStyle() {
             AppTranslates::toUpperCaseIfDefault(AppTranslates::orderSummaryTotal),
             order::textColor(),
             textStyleFont(order::summaryStyle()),
-            textStyleFont(order::totalStyle())};
+            textStyleFont(order::totalStyle()),
+            order::valueColor(false),
+            order::valueColor(true)};
 }
 
 void WidgetOrderSummaryState::refresh() {
     const auto context = currentContext();
     const SummaryView view = summaryView(context->order.value_or(Order()), context->roundingRule);
     Style style = currentStyle();
-    const QColor discountColor = order::valueColor(view.discountHighlighted);
     const QColor pointsColor = order::valueColor(view.pointsHighlighted);
     // Every line notifies on the first build, then only when it shows something else.
     const bool all = !std::exchange(m_built, true);
@@ -30,12 +31,11 @@ void WidgetOrderSummaryState::refresh() {
     const bool costChanged = all || view.cost != m_view.cost;
     const bool discountChanged = all || view.discount != m_view.discount ||
                                  view.discountDecimals != m_view.discountDecimals ||
-                                 view.discountPrefix != m_view.discountPrefix || discountColor != m_discountColor;
+                                 view.discountMark != m_view.discountMark;
     const bool pointsChanged = all || view.points != m_view.points || pointsColor != m_pointsColor;
     const bool totalChanged = all || view.total != m_view.total || view.totalDecimals != m_view.totalDecimals;
     m_style = std::move(style);
     m_view = view;
-    m_discountColor = discountColor;
     m_pointsColor = pointsColor;
     m_total = QString::fromStdString(view.total.toString()).toDouble();
     if (styleChanged) Q_EMIT this->styleChanged();

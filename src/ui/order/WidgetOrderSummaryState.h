@@ -24,11 +24,13 @@ class WidgetOrderSummaryState : public gs::ViewState {
     Q_PROPERTY(QColor textColor READ textColor NOTIFY styleChanged)
     Q_PROPERTY(QFont font READ font NOTIFY styleChanged)
     Q_PROPERTY(QFont totalFont READ totalFont NOTIFY styleChanged)
+    // The discount's counter takes the highlight while its number reads above zero.
+    Q_PROPERTY(QColor mutedColor READ mutedColor NOTIFY styleChanged)
+    Q_PROPERTY(QColor highlightColor READ highlightColor NOTIFY styleChanged)
     Q_PROPERTY(QString cost READ cost NOTIFY costChanged)
     Q_PROPERTY(double discount READ discount NOTIFY discountChanged)
     Q_PROPERTY(int discountDecimals READ discountDecimals NOTIFY discountChanged)
-    Q_PROPERTY(QString discountPrefix READ discountPrefix NOTIFY discountChanged)
-    Q_PROPERTY(QColor discountColor READ discountColor NOTIFY discountChanged)
+    Q_PROPERTY(QString discountMark READ discountMark NOTIFY discountChanged)
     Q_PROPERTY(QString points READ points NOTIFY pointsChanged)
     Q_PROPERTY(QColor pointsColor READ pointsColor NOTIFY pointsChanged)
     Q_PROPERTY(double total READ total NOTIFY totalChanged)
@@ -48,11 +50,12 @@ public:
     QColor textColor() const { return m_style.textColor; }
     QFont font() const { return m_style.font; }
     QFont totalFont() const { return m_style.totalFont; }
+    QColor mutedColor() const { return m_style.mutedColor; }
+    QColor highlightColor() const { return m_style.highlightColor; }
     QString cost() const { return m_view.cost; }
     double discount() const { return m_view.discount; }
     int discountDecimals() const { return m_view.discountDecimals; }
-    QString discountPrefix() const { return m_view.discountPrefix; }
-    QColor discountColor() const { return m_discountColor; }
+    QString discountMark() const { return m_view.discountMark; }
     QString points() const { return m_view.points; }
     QColor pointsColor() const { return m_pointsColor; }
     double total() const { return m_total; }
@@ -74,6 +77,8 @@ private:
         QColor textColor;
         QFont font;
         QFont totalFont;
+        QColor mutedColor;
+        QColor highlightColor;
         bool operator==(const Style&) const = default;
     };
     static Style currentStyle();
@@ -86,7 +91,6 @@ private:
     const QString m_totalSeparator = QStringLiteral("\u00A0");
     Style m_style;
     SummaryView m_view;
-    QColor m_discountColor;
     QColor m_pointsColor;
     double m_total = 0;
     bool m_built = false;

@@ -239,5 +239,51 @@ TEST_F(ScreenHomeTest, AKnownClientsLongNameElidesInsideThePanelBesideThePoints)
     EXPECT_TRUE(shown("profilePlaceholder"));
 }
 
+// The client's picture and its placeholder are round in every design: around the circle, the row under
+// the box included, the client's card shows and nothing of a square.
+TEST_F(ScreenHomeTest, TheRoundPictureAndPlaceholderShowNothingOfTheirSquare) {
+    // A scale that puts the box's edges between pixels, as on a 1280 × 800 screen.
+    root.window()->resize(1280, 800);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("homeLeftPanel")->width() == 675; }));
+    const std::pair<const char*, const char*> designs[] = {{"classic", "dark"}, {"modern", "dark"},
+                                                           {"basic", "dark"},   {"classic", "light"},
+                                                           {"modern", "light"}, {"basic", "light"}};
+    for (const auto& [preset, theme] : designs) {
+        for (const bool withPicture : {false, true}) {
+            SCOPED_TRACE(std::string(preset) + " " + theme + (withPicture ? " picture" : " placeholder"));
+            useDesign(preset, theme);
+            const std::string image =
+                withPicture ? R"(, "imageUrl": ")" + pictures.url("red").toStdString() + R"(")" : std::string();
+            setContext(R"({"orderOpened": true, "order": {"client": {"name": "Анна")" + image + R"(},
+                "loyalty": {"bonusEarnEnabled": true, "clientPointsTotal": 1500}}})");
+            const char* name = withPicture ? "profilePicture" : "profilePlaceholder";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shown(name); }));
+            // The avatar's box: a cropped picture's own bounds reach past it.
+            QQuickItem* avatar = item(name)->parentItem();
+            const QRectF box = avatar->mapRectToScene(QRectF(0, 0, avatar->width(), avatar->height()));
+            const QColor card = home::guestCardColor();
+            // The picture has reached the screen once it shows left of the placeholder's head.
+            const QPoint inside(qRound(box.x() + box.width() / 5), qRound(box.center().y()));
+            const QColor expected = withPicture ? QColor(Qt::red) : home::placeholderBackground();
+            QImage frame;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                frame = root.window()->grabWindow();
+                return near(frame.pixelColor(inside), expected) &&
+                       near(frame.pixelColor(box.toAlignedRect().topLeft()), card);
+            }));
+            const QPointF centre = box.center();
+            const double radius = box.width() / 2;
+            const QRect around = box.toAlignedRect().adjusted(-2, -2, 2, 2);
+            for (int y = around.top(); y <= around.bottom(); ++y) {
+                for (int x = around.left(); x <= around.right(); ++x) {
+                    if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) < radius + 1) continue;
+                    ASSERT_TRUE(near(frame.pixelColor(x, y), card))
+                        << x << "," << y << " shows " << frame.pixelColor(x, y).name().toStdString();
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace gs

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace gs {
 namespace {
 
@@ -62,14 +64,76 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"basic", "dark", 0xFFFF4040, 0xFF202020, 0xFF202020, 0xFF646464, 4, 0xFFFF4040, true,
                                0x66FFFFFF, 0xFFD8D8D8, 0xFFF8F8F8, 0xFFFF1E1E, 0xFF008D42},
                       LookCase{"classic", "dark", 0xFFD1B155, 0xFF625225, 0xFF080808, 0xFF080808, 0, 0xFFD1B155, true,
-                               0xCC303030, 0xFF080808, 0xFF808080, 0xFFD15555, 0xFF625225},
+                               0xCC303030, 0xFF080808, 0xFF808080, 0xFFD15555, 0xFFD1B155},
                       LookCase{"classic", "light", 0xFF977C2C, 0xFF625225, 0xFFF8F8F8, 0xFFF8F8F8, 0, 0xFF977C2C, true,
                                0xCCD8D8D8, 0xFFD8D8D8, 0xFF808080, 0xFFD15555, 0xFF625225},
                       LookCase{"modern", "light", 0xFFFFDC60, 0xFF583030, 0xFF202020, 0xFF202020, 0, 0xFFFFDC60, false,
-                               0x66000000, 0xFF202020, 0xFF583030, 0xFF7F0000, 0xFFF0F0F0},
+                               0x66000000, 0xFF202020, 0xFF583030, 0xFF7F0000, 0xFF202020},
                       LookCase{"modern", "dark", 0xFFCB552A, 0xFFA34522, 0xFF202020, 0xFF202020, 0, 0xFFCB552A, false,
-                               0x66FFFFFF, 0xFFF0F0F0, 0xFFA34522, 0xFFFF4343, 0xFF202020}),
+                               0x66FFFFFF, 0xFFF0F0F0, 0xFFA34522, 0xFFFF4343, 0xFFF0F0F0}),
     [](const auto& info) { return std::string(info.param.preset) + "_" + info.param.theme; });
+
+// WCAG's contrast ratio of two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `over` seen through the translucent `veil`.
+QColor composed(const QColor& veil, const QColor& over) {
+    const double a = veil.alphaF();
+    return QColor::fromRgbF(static_cast<float>(a * veil.redF() + (1 - a) * over.redF()),
+                            static_cast<float>(a * veil.greenF() + (1 - a) * over.greenF()),
+                            static_cast<float>(a * veil.blueF() + (1 - a) * over.blueF()));
+}
+
+struct CardCase {
+    const char* preset;
+    const char* theme;
+    QRgb card, text, label;
+};
+
+class KitCardByDesign : public ::testing::TestWithParam<CardCase> {
+protected:
+    test::TestServices services{true};
+};
+
+// A dialog card keeps its edge against the backdrop over any screen, and its texts, the field label
+// included, read on it.
+TEST_P(KitCardByDesign, TheCardStandsApartAndItsTextsAndLabelRead) {
+    const CardCase& c = GetParam();
+    useDesign(c.preset, c.theme);
+    EXPECT_EQ(kit::cardColor(), argb(c.card));
+    EXPECT_EQ(kit::cardTextColor(), argb(c.text));
+    EXPECT_EQ(kit::fieldLabelColor(false), argb(c.label));
+    // The veil is most of a classic card's own colour, so its edge stands out less than the others' do.
+    for (const QColor screen : {QColor(Qt::black), QColor(Qt::white)})
+        EXPECT_GE(contrast(kit::cardColor(), composed(kit::dialogBarrier(), screen)), 1.3)
+            << screen.name().toStdString();
+    EXPECT_GE(contrast(kit::cardTextColor(), kit::cardColor()), 7.0);
+    EXPECT_GE(contrast(kit::fieldLabelColor(false), kit::cardColor()), 4.0); // basic's green on white: 4.3
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KitCardByDesign,
+                         ::testing::Values(CardCase{"basic", "light", 0xFFFEFEFE, 0xFF101010, 0xFF008D42},
+                                           CardCase{"basic", "dark", 0xFF000000, 0xFFF8F8F8, 0xFF008D42},
+                                           CardCase{"classic", "light", 0xFFFFFFFF, 0xFF080808, 0xFF625225},
+                                           CardCase{"classic", "dark", 0xFF000000, 0xFFF8F8F8, 0xFFD1B155},
+                                           CardCase{"modern", "light", 0xFFF0F0F0, 0xFF202020, 0xFF202020},
+                                           CardCase{"modern", "dark", 0xFF202020, 0xFFF0F0F0, 0xFFF0F0F0}),
+                         [](const auto& info) { return std::string(info.param.preset) + "_" + info.param.theme; });
+
+TEST(KitRules, AnEmptyFieldShowsItsHintWithoutTheCursor) {
+    const struct {
+        bool hasFocus, isEmpty, shows;
+    } cases[] = {{true, true, false}, {true, false, true}, {false, true, false}, {false, false, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(kit::fieldShowsCursor(c.hasFocus, c.isEmpty), c.shows) << c.hasFocus << c.isEmpty;
+}
 
 TEST(KitRules, EveryBarcodeStandsOnWhiteWhateverTheDesign) {
     test::TestServices services(true);
@@ -198,6 +262,17 @@ TEST(KitRules, CountdownAndCounterTexts) {
     EXPECT_EQ(kit::counterText(999.6, 0, " ", "", ""), "1 000");
     EXPECT_EQ(kit::counterText(-1500, 0, " ", "", ""), "-1 500");
     EXPECT_EQ(kit::counterText(-0.001, 1, " ", "", ""), "0.0");
+}
+
+TEST(KitRules, ACounterReadsAboveZeroOnlyWhenItsDigitsDo) {
+    const struct {
+        double value;
+        int precision;
+        bool above;
+    } cases[] = {{23, 0, true},     {0.6, 0, true},    {0.4, 0, false},  {0, 0, false},     {-3, 0, false},
+                 {0.004, 2, false}, {0.006, 2, true},  {0.4, 2, true},   {-0.4, 2, false},  {1e-9, 2, false},
+                 {0.5001, 0, true}, {1234.5, 2, true}, {0.04, 1, false}, {0.05001, 1, true}};
+    for (const auto& c : cases) EXPECT_EQ(kit::counterReadsAboveZero(c.value, c.precision), c.above) << c.value;
 }
 
 } // namespace

@@ -70,8 +70,9 @@ TEST_F(OrderViewsTest, DiscountAndPointsAreHighlightedOnlyAboveZero) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
         const SummaryView view = summaryView(test::orderFrom(c.order), RoundingRule::down);
-        EXPECT_EQ(kit::counterText(view.discount, view.discountDecimals, " ", view.discountPrefix, " ₽"), c.discount);
-        EXPECT_EQ(view.discountHighlighted, c.discountHighlighted);
+        EXPECT_EQ(kit::counterText(view.discount, view.discountDecimals, " ", "", " ₽", view.discountMark),
+                  c.discount);
+        EXPECT_EQ(kit::counterReadsAboveZero(view.discount, view.discountDecimals), c.discountHighlighted);
         EXPECT_EQ(view.points, QString::fromUtf8(c.points));
         EXPECT_EQ(view.pointsHighlighted, c.pointsHighlighted);
     }

@@ -92,5 +92,46 @@ TEST(WidgetOrderSummaryState, TheTotalGroupsThousandsWithABlankAndKeepsThePointF
     }
 }
 
+// The discount's counter runs from the last discount to the new one; the dash and the highlight go with
+// the number on screen at each step, so 23 counting down to 0 keeps "—" until it reads 0.
+TEST(WidgetOrderSummaryState, TheDiscountsDashAndHighlightFollowTheNumberTheCounterShows) {
+    const struct {
+        double from, to, shown;
+        const char* text;
+        bool highlighted;
+    } cases[] = {
+        {23, 0, 23, "—23 ₽", true},
+        {23, 0, 12.4, "—12 ₽", true},
+        {23, 0, 0.6, "—1 ₽", true},
+        {23, 0, 0.4, "0 ₽", false},
+        {23, 0, 0, "0 ₽", false},
+        {0, 23, 0.3, "0 ₽", false},
+        {0, 23, 9.7, "—10 ₽", true},
+        {0, 1234.5, 0.004, "0.00 ₽", false},
+        {0, 1234.5, 1000.256, "—1 000.26 ₽", true},
+        {100, -5, 40, "—40 ₽", true},
+        {100, -5, -2, "-2 ₽", false},
+        {-5, 100, -2.2, "-2 ₽", false},
+        {-5, 100, 50, "—50 ₽", true},
+    };
+    test::TestServices services{true};
+    test::useDesign("basic", "light");
+    WidgetOrderSummaryState summary;
+    ASSERT_NE(summary.mutedColor(), summary.highlightColor());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to) + " at " + std::to_string(c.shown));
+        test::setContext(contextOf("Чай", "2000", ("{\"discountAmount\": " + std::to_string(c.from) + "}").c_str()));
+        test::setContext(contextOf("Чай", "2000", ("{\"discountAmount\": " + std::to_string(c.to) + "}").c_str()));
+        ASSERT_EQ(summary.discount(), c.to);
+        const QString text =
+            kit::counterText(c.shown, summary.discountDecimals(), summary.property("discountSeparator").toString(), {},
+                             summary.property("currency").toString(), summary.discountMark());
+        EXPECT_EQ(text, QString::fromUtf8(c.text));
+        const QColor colour =
+            kit::counterColor(c.shown, summary.discountDecimals(), summary.mutedColor(), summary.highlightColor());
+        EXPECT_EQ(colour, c.highlighted ? summary.highlightColor() : summary.mutedColor());
+    }
+}
+
 } // namespace
 } // namespace gs

@@ -186,5 +186,33 @@ TEST_F(WidgetOrderTest, TheTotalArrivesWithItsThousandsApartByABlank) {
     EXPECT_EQ(total->property("text").toString(), QString("1") + QChar(0x00A0) + "344 ₽");
 }
 
+// The numbers a run from 23 down to 0 passes through, set one by one as its frames would: each has the
+// dash and the highlight exactly while it reads above zero.
+TEST_F(WidgetOrderTest, EveryNumberOfADiscountRunShowsItsOwnDashAndColour) {
+    const Json items = Json::array({position(QStringLiteral("Чай"), "150")});
+    QQuickItem* discount = item("summaryDiscount");
+    discount->setProperty("ready", false); // no run of its own: the test plays the frames
+    test::setContext(contextWith(items, R"({"discountAmount": 23})"));
+    test::setContext(contextWith(items, R"({"discountAmount": 0})"));
+    const QColor highlight = discount->property("positiveColor").value<QColor>();
+    const QColor muted = discount->property("plainColor").value<QColor>();
+    ASSERT_NE(highlight, muted);
+    const struct {
+        double shown;
+        const char* text;
+        bool highlighted;
+    } frames[] = {{23, "—23 ₽", true},
+                  {12.4, "—12 ₽", true},
+                  {0.6, "—1 ₽", true},
+                  {0.4, "0 ₽", false},
+                  {0, "0 ₽", false}};
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.shown);
+        discount->setProperty("shown", frame.shown);
+        EXPECT_EQ(discount->property("text").toString(), QString::fromUtf8(frame.text));
+        EXPECT_EQ(discount->property("color").value<QColor>(), frame.highlighted ? highlight : muted);
+    }
+}
+
 } // namespace
 } // namespace gs
