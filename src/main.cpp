@@ -2,6 +2,7 @@
 #include "config/ConfigProduct.h"
 #include "platform/CommandLine.h"
 #include "support/async/Async.h"
+#include "ui/dialogs/WidgetAlertPresenter.h"
 #include "ui/shell/RootWindow.h"
 
 #include <QGuiApplication>
@@ -18,8 +19,11 @@ QCoro::Task<void> run(std::shared_ptr<gs::ConfigProduct> product, QStringList ar
     try {
         co_await gs::App::start(product, std::move(arguments), [&root, product] {
             const auto& settings = product->settings();
-            if (!root.load(settings.screen, !settings.windowSize.isValid(), settings.windowSize))
+            if (!root.load(settings.screen, !settings.windowSize.isValid(), settings.windowSize)) {
                 QCoreApplication::exit(1);
+                return;
+            }
+            gs::WidgetAlertPresenter::install();
         });
     } catch (...) {
         // Start-up failed before a window existed: say why and end rather than sit invisible.

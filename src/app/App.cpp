@@ -5,6 +5,7 @@
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
+#include "app/services/ServiceLogSender.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceTerminals.h"
 #include "branding/services/ServiceAssets.h"
@@ -68,6 +69,11 @@ QCoro::Task<void> App::init(std::shared_ptr<Config> product) {
     service<ServiceConnectionHealth>()->init();
     service<ServiceLumoraDebug>()->setDebugEnabled(true);
     service<ServiceLumoraDebug>()->setDebugLocked(false);
+}
+
+void App::openHome() {
+    service<ServiceLogSender>()->init();
+    service<ServiceLumoraDebug>()->setDebugEnabled(false);
 }
 
 std::optional<PayloadData> App::tryParsePayloadData(const QStringList& arguments) {

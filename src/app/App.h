@@ -20,6 +20,8 @@ public:
     static QCoro::Task<void> start(std::shared_ptr<Config> product, QStringList arguments, UiRunner runApp);
     static QCoro::Task<void> init(std::shared_ptr<Config> product);
     static std::optional<PayloadData> tryParsePayloadData(const QStringList& arguments);
+    // What happens as the home screen is first built: log shipping starts and the debug mode goes off.
+    static void openHome();
 
     // Errors of the UI toolkit (QML engine warnings and errors) after start.
     static void handleToolkitError(const QString& error);

@@ -5,6 +5,7 @@
 #include "support/TestServices.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/ui/ToolsNavigator.h"
+#include "ui/dialogs/WidgetAlertPresenter.h"
 #include "ui/kit/Motion.h"
 #include "ui/shell/RootWindow.h"
 
@@ -21,6 +22,7 @@ public:
         Motion::instance().setStill(true);
         if (!test::await(service<ServiceLumoraBuildConfig>()->initFromFile())) return false;
         if (!m_root.load({}, false)) return false;
+        WidgetAlertPresenter::install();
         m_root.window()->resize(1024, 768);
         m_root.window()->requestActivate();
         return QTest::qWaitForWindowExposed(m_root.window());

@@ -7,21 +7,21 @@ Item {
     objectName: "dialogConnect"
     required property DialogConnectState connectState
     implicitWidth: Sizes.f(420) // at least 350
-    implicitHeight: column.implicitHeight + 60
+    implicitHeight: column.implicitHeight + 2 * Sizes.cardPadding
 
     KitLook { id: look }
 
     Column {
         id: column
-        x: 30
-        y: 30
-        width: view.width - 60
+        x: Sizes.cardPadding
+        y: Sizes.cardPadding
+        width: view.width - 2 * Sizes.cardPadding
         spacing: 0
 
         Text {
             objectName: "connectTitle"
-            x: 32
-            width: parent.width - 64
+            x: Sizes.cardTitleInset
+            width: parent.width - 2 * Sizes.cardTitleInset
             text: view.connectState.title
             font: look.titleFont
             color: look.cardText
@@ -30,7 +30,7 @@ Item {
             maximumLineCount: 8
             elide: Text.ElideRight
         }
-        Item { width: 1; height: 10 }
+        Item { width: 1; height: Sizes.cardGap }
         Text {
             width: parent.width
             text: view.connectState.message
@@ -39,7 +39,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
-        Item { width: 1; height: 30 }
+        Item { width: 1; height: Sizes.cardSectionGap }
         WidgetAppField {
             id: field
             objectName: "connectCode"
@@ -52,7 +52,7 @@ Item {
             onEdited: (text) => { view.connectState.code = text }
             Component.onCompleted: focusInput()
         }
-        Item { width: 1; height: 6 }
+        Item { width: 1; height: Sizes.cardFieldErrorGap }
         Text {
             objectName: "connectCodeError"
             width: parent.width
@@ -62,7 +62,7 @@ Item {
             color: look.errorLabel
             horizontalAlignment: Text.AlignHCenter
         }
-        Item { width: 1; height: 24 }
+        Item { width: 1; height: Sizes.cardFieldButtonGap }
         WidgetAppButton {
             objectName: "connectButton"
             width: parent.width

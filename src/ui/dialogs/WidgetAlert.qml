@@ -7,15 +7,15 @@ Item {
     id: view
     required property WidgetAlertState alert
     implicitWidth: Sizes.f(420)
-    implicitHeight: column.implicitHeight + 60
+    implicitHeight: column.implicitHeight + 2 * Sizes.cardPadding
 
     KitLook { id: look }
 
     Column {
         id: column
-        x: 30
-        y: 30
-        width: view.width - 60
+        x: Sizes.cardPadding
+        y: Sizes.cardPadding
+        width: view.width - 2 * Sizes.cardPadding
 
         Item {
             id: heading
@@ -37,8 +37,8 @@ Item {
             Text {
                 id: title
                 objectName: "alertTitle"
-                x: 32
-                width: parent.width - 64
+                x: Sizes.cardTitleInset
+                width: parent.width - 2 * Sizes.cardTitleInset
                 y: look.titleFirst || !errorLabel.visible ? 0 : errorLabel.height + heading.gap
                 visible: view.alert.title !== ""
                 text: view.alert.title
@@ -51,7 +51,7 @@ Item {
             }
         }
 
-        Item { width: 1; height: 10; visible: view.alert.hasMessage }
+        Item { width: 1; height: Sizes.cardGap; visible: view.alert.hasMessage }
         Text {
             objectName: "alertMessage"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -64,7 +64,7 @@ Item {
             wrapMode: Text.Wrap
         }
 
-        Item { width: 1; height: 30 }
+        Item { width: 1; height: Sizes.cardSectionGap }
         WidgetAppButton {
             id: mainButton
             objectName: "alertMainButton"
@@ -79,9 +79,9 @@ Item {
                 anchors.rightMargin: Sizes.w(12)
                 anchors.verticalCenter: parent.verticalCenter
                 visible: view.alert.countdownRunning
-                width: badge.implicitWidth + 20
-                height: badge.implicitHeight + 8
-                radius: 20
+                width: badge.implicitWidth + 2 * Sizes.badgePaddingX
+                height: badge.implicitHeight + 2 * Sizes.badgePaddingY
+                radius: Sizes.badgeRadius
                 color: "transparent"
                 border.width: 1
                 border.color: mainLook.buttonText
@@ -96,7 +96,7 @@ Item {
             }
         }
 
-        Item { width: 1; height: 10; visible: view.alert.hasSecondaryButton }
+        Item { width: 1; height: Sizes.cardGap; visible: view.alert.hasSecondaryButton }
         Item {
             objectName: "alertSecondaryButton"
             width: parent.width

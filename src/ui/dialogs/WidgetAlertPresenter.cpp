@@ -7,6 +7,12 @@
 
 namespace gs {
 
+void WidgetAlertPresenter::install() {
+    auto& registry = ServiceRegistry::current();
+    registry.unregister<AlertPresenter>();
+    registry.registerSingleton<AlertPresenter>(std::make_shared<WidgetAlertPresenter>());
+}
+
 void WidgetAlertPresenter::showAlert(const QString& message, bool isError, const QString& debugMessage) {
     WidgetAlert::Options options;
     options.message = message;

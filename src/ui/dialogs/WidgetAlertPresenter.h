@@ -7,6 +7,9 @@ namespace gs {
 // The alert entry once a window exists: every alert opens a WidgetAlert on the navigator.
 class WidgetAlertPresenter final : public AlertPresenter {
 public:
+    // Replaces the toast presenter once the window is up; from then on alerts open as dialogs.
+    static void install();
+
     // The request pipeline's alert: the text as the message of a cancelable error alert.
     void showAlert(const QString& message, bool isError, const QString& debugMessage) override;
     bool canShow() const override;

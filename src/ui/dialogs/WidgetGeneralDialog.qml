@@ -37,7 +37,7 @@ FocusScope {
         y: dialog.topOffset + (dialog.height - dialog.topOffset - height) / 2
         width: Math.min(body.implicitWidth, dialog.width - 40)
         height: Math.min(body.height, dialog.height - dialog.topOffset)
-        radius: 20
+        radius: Sizes.cardRadius
         color: look.cardColor
         clip: true
         antialiasing: true
@@ -65,7 +65,7 @@ FocusScope {
             objectName: "WidgetGeneralDialog_Close"
             anchors.top: parent.top
             anchors.right: parent.right
-            anchors.margins: 20
+            anchors.margins: Sizes.cardCloseInset
             visible: dialog.isCancelable
             asset: "assets/icons/close.32.svg"
             iconWidth: 32

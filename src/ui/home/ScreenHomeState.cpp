@@ -2,7 +2,6 @@
 
 #include "app/services/ServiceAppContext.h"
 #include "app/services/ServiceAuth.h"
-#include "app/services/ServiceLogSender.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceTerminals.h"
 #include "branding/services/ServiceLumoraDebug.h"
@@ -22,11 +21,7 @@
 
 namespace gs {
 
-ScreenHomeState::ScreenHomeState(QObject* parent) : ViewState(parent) {
-    service<ServiceLogSender>()->init();
-    service<ServiceLumoraDebug>()->setDebugEnabled(false);
-    rebuild();
-}
+ScreenHomeState::ScreenHomeState(QObject* parent) : ViewState(parent) { rebuild(); }
 
 void ScreenHomeState::rebuild() {
     const auto appContext = service<ServiceAppContext>();

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantMap>
 
 #include <memory>
 
@@ -11,9 +10,8 @@ namespace gs {
 
 class EventBusSubscriber;
 
-// The current design for QML ("Design"): the design type, theme and the current type's colours, fonts
-// and line heights by their JSON keys. Everything notifies `changed` on EventDesignUpdate and on a
-// change of the display scale, so bindings follow the design.
+// The current design for QML ("Design"): the design type and theme. Everything notifies `changed` on
+// EventDesignUpdate and on a change of the display scale, so bindings follow the design.
 class DesignTheme : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Design)
@@ -26,9 +24,6 @@ class DesignTheme : public QObject {
     Q_PROPERTY(bool isLight READ isLight NOTIFY changed)
     Q_PROPERTY(bool upperCase READ upperCase NOTIFY changed)
     Q_PROPERTY(double dividerSize READ dividerSize NOTIFY changed)
-    Q_PROPERTY(QVariantMap colors READ colors NOTIFY changed)
-    Q_PROPERTY(QVariantMap fonts READ fonts NOTIFY changed)
-    Q_PROPERTY(QVariantMap lineHeights READ lineHeights NOTIFY changed)
 
 public:
     static DesignTheme* create(QQmlEngine*, QJSEngine*);
@@ -42,10 +37,6 @@ public:
     bool isLight() const;
     bool upperCase() const;
     double dividerSize() const;
-    // By the current design type's JSON keys ("general", "small", ...).
-    QVariantMap colors() const;
-    QVariantMap fonts() const;       // font-factor scaled
-    QVariantMap lineHeights() const; // multiples of the font size
 
     Q_INVOKABLE QString upper(const QString& text) const;
 

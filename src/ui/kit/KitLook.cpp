@@ -64,8 +64,6 @@ QColor KitLook::secondaryBorder() const { return kit::secondaryButtonBorder(); }
 QColor KitLook::secondaryText() const { return kit::secondaryButtonText(); }
 bool KitLook::titleFirst() const { return kit::alertTitleFirst(); }
 bool KitLook::secondaryOutlined() const { return kit::alertSecondaryOutlined(); }
-bool KitLook::backgroundIsLight() const { return kit::isLightColor(m_color); }
-QColor KitLook::navigationBar() const { return kit::navigationBarColor(); }
 QString KitLook::counterText(double value, int precision, const QString& separator, const QString& prefix,
                              const QString& suffix, const QString& positivePrefix) const {
     return kit::counterText(value, precision, separator, prefix, suffix, positivePrefix);

@@ -59,8 +59,6 @@ class KitLook : public gs::ViewState {
     Q_PROPERTY(QColor secondaryText READ secondaryText NOTIFY changed)
     Q_PROPERTY(bool titleFirst READ titleFirst NOTIFY changed)
     Q_PROPERTY(bool secondaryOutlined READ secondaryOutlined NOTIFY changed)
-    Q_PROPERTY(bool backgroundIsLight READ backgroundIsLight NOTIFY changed)
-    Q_PROPERTY(QColor navigationBar READ navigationBar NOTIFY changed)
 
 public:
     enum PreloaderKind { Dots, Picture, Vector, Empty };
@@ -101,8 +99,6 @@ public:
     bool titleFirst() const;
     bool secondaryOutlined() const;
     // Of `color`: the scaffold's status-bar icons are dark on a light colour.
-    bool backgroundIsLight() const;
-    QColor navigationBar() const;
 
     Q_INVOKABLE QString counterText(double value, int precision, const QString& separator, const QString& prefix,
                                     const QString& suffix, const QString& positivePrefix) const;

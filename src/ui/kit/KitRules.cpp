@@ -18,8 +18,6 @@ QColor withAlpha(QColor color, int alpha) {
     color.setAlpha(alpha);
     return color;
 }
-
-double channel(double value) { return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); }
 } // namespace
 
 QColor buttonFill(bool isEnabled) {
@@ -112,18 +110,6 @@ Preloader preloader(const DesignConfig& config, const std::function<bool(const Q
 }
 
 QColor barcodeTile() { return QColor(Qt::white); }
-
-bool isLightColor(const QColor& color) {
-    const double luminance =
-        0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-    return (luminance + 0.05) * (luminance + 0.05) > 0.0525;
-}
-
-QColor navigationBarColor() {
-    return configSwitch([](B r) { return r.colorLight202020; },
-                        [](C r) { return isLight() ? r.colorSuperDark303030 : r.colorBasic080808; },
-                        [](M r) { return r.colorBasic202020; });
-}
 
 namespace {
 QColor placeholderColor() {

@@ -55,8 +55,6 @@ Preloader preloader(const DesignConfig& config, const std::function<bool(const Q
 QColor barcodeTile();
 
 // Brightness estimate: light when (L + 0.05)^2 > 0.0525, L the WCAG relative luminance.
-bool isLightColor(const QColor& color);
-QColor navigationBarColor();
 
 // Loading placeholder: the sheen's base and highlight.
 QColor shimmerBase();

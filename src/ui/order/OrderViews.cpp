@@ -23,7 +23,7 @@ LoyaltyView loyaltyView(const Order& order) {
     view.bonusLabel = AppTranslates::toUpperCaseIfDefault(order.client ? AppTranslates::orderFutureBonuses
                                                                        : AppTranslates::orderFutureBonusesAnonym);
     view.bonusPoints = loyalty.orderPointsEarned;
-    view.bonusPrefix = loyalty.orderPointsEarned >= 1 ? QStringLiteral("+ ") : QString();
+    view.bonusMark = QStringLiteral("+ ");
     view.bonusHighlighted = loyalty.orderPointsEarned > 0;
     return view;
 }

@@ -20,7 +20,7 @@ struct LoyaltyView {
     bool bonusVisible = false;
     QString bonusLabel;
     qint64 bonusPoints = 0;
-    QString bonusPrefix; // "+ " from one point up
+    QString bonusMark; // before the points while the number on screen reads one or more
     bool bonusHighlighted = false;
     bool operator==(const LoyaltyView&) const = default;
 };

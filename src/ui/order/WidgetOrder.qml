@@ -157,10 +157,10 @@ Rectangle {
                 WidgetAnimatedCounter {
                     objectName: "orderBonusValue"
                     value: order.bonusPoints
-                    prefix: order.bonusPrefix
+                    positivePrefix: order.bonusMark
                     separator: order.bonusSeparator
                     font: order.boxValueFont
-                    color: order.bonusTextColor
+                    plainColor: order.bonusTextColor
                 }
             }
         }

@@ -32,7 +32,7 @@ class WidgetOrderState : public gs::ViewState {
     Q_PROPERTY(bool bonusVisible READ bonusVisible NOTIFY changed)
     Q_PROPERTY(QString bonusLabel READ bonusLabel NOTIFY changed)
     Q_PROPERTY(double bonusPoints READ bonusPoints NOTIFY changed)
-    Q_PROPERTY(QString bonusPrefix READ bonusPrefix NOTIFY changed)
+    Q_PROPERTY(QString bonusMark READ bonusMark NOTIFY changed)
     Q_PROPERTY(QString bonusSeparator MEMBER m_bonusSeparator CONSTANT)
     Q_PROPERTY(QColor bonusBoxColor READ bonusBoxColor NOTIFY changed)
     Q_PROPERTY(QColor bonusTextColor READ bonusTextColor NOTIFY changed)
@@ -65,7 +65,7 @@ public:
     bool bonusVisible() const { return m_content.loyalty.bonusVisible; }
     QString bonusLabel() const { return m_content.loyalty.bonusLabel; }
     double bonusPoints() const { return static_cast<double>(m_content.loyalty.bonusPoints); }
-    QString bonusPrefix() const { return m_content.loyalty.bonusPrefix; }
+    QString bonusMark() const { return m_content.loyalty.bonusMark; }
     QColor bonusBoxColor() const { return m_content.bonusBoxColor; }
     QColor bonusTextColor() const { return m_content.bonusTextColor; }
     QColor panelColor() const { return m_style.panelColor; }

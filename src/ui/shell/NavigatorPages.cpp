@@ -13,7 +13,13 @@ void NavigatorPages::setNavigator(ToolsNavigator* navigator) {
     if (m_navigator) disconnect(m_navigator, nullptr, this, nullptr);
     m_navigator = navigator;
     if (m_navigator) connect(m_navigator, &ToolsNavigator::pagesChanged, this, &NavigatorPages::sync);
-    sync();
+    // Route ids are only unique within one navigator, so no row of the old one may stay.
+    beginResetModel();
+    m_rows.clear();
+    if (m_navigator)
+        for (const QVariant& page : m_navigator->pages()) m_rows.append(page.toMap());
+    endResetModel();
+    Q_EMIT countChanged();
     Q_EMIT navigatorChanged();
 }
 

@@ -6,7 +6,6 @@
 #include "support/logger/Log.h"
 #include "support/storage/AppPaths.h"
 #include "support/ui/ToolsNavigator.h"
-#include "ui/dialogs/WidgetAlertPresenter.h"
 #include "ui/kit/AssetUrl.h"
 #include "ui/kit/NetworkImageProvider.h"
 #include "ui/kit/TintedIconProvider.h"
@@ -57,6 +56,7 @@ bool RootWindow::load(const QString& screen, bool fullScreen, QSize windowSize) 
 
     registerManifestFonts();
     configureEngine(m_engine);
+    App::openHome();
     service<ToolsNavigator>()->setHome(
         FadeRoute(QStringLiteral("ScreenHome"), moduleFileUrl(QStringLiteral("ScreenHome.qml"))));
     m_engine.load(moduleFileUrl(QStringLiteral("Main.qml")));
@@ -67,10 +67,6 @@ bool RootWindow::load(const QString& screen, bool fullScreen, QSize windowSize) 
     m_window->setScreen(findScreen(screen));
     followWindowMetrics();
     service<ToolsNavigator>()->setAttached(true);
-    // From now on alerts open as dialogs in this window.
-    auto& registry = ServiceRegistry::current();
-    registry.unregister<AlertPresenter>();
-    registry.registerSingleton<AlertPresenter>(std::make_shared<WidgetAlertPresenter>());
     if (fullScreen) {
         m_window->setGeometry(m_window->screen()->geometry());
         m_window->showFullScreen();

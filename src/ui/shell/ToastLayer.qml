@@ -10,7 +10,7 @@ Item {
         id: toast
         objectName: "toast"
         width: parent.width
-        height: label.implicitHeight + 32
+        height: label.implicitHeight + 2 * Sizes.toastPadding
         y: layer.flushbar.shown ? 0 : -height
         color: layer.flushbar.color
         visible: y > -height
@@ -18,10 +18,10 @@ Item {
 
         Text {
             id: label
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 16 }
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Sizes.toastPadding }
             text: layer.flushbar.text
             color: "white"
-            font.pixelSize: 16
+            font.pixelSize: Sizes.toastFontSize
             font.family: "Roboto"
             lineHeight: 1.5
             horizontalAlignment: Text.AlignHCenter

@@ -5,7 +5,6 @@
 #include "support/display/ServiceDisplayScale.h"
 #include "ui/kit/DesignTheme.h"
 
-#include <QFont>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -23,20 +22,15 @@ TEST(DesignTheme, FollowsDesignUpdatesAndTheDisplayScale) {
     EXPECT_TRUE(theme.isClassic());
     EXPECT_TRUE(theme.isDark());
     EXPECT_EQ(theme.dividerSize(), 1.5);
-    EXPECT_EQ(theme.colors().value(QStringLiteral("general")).value<QColor>(), QColor::fromRgba(0xFFD1B155));
     EXPECT_EQ(theme.upper(QStringLiteral("Итого")), QStringLiteral("Итого"));
-    EXPECT_DOUBLE_EQ(theme.lineHeights().value(QStringLiteral("big")).toDouble(), 9.0 / 11);
 
     service<ServiceLumoraDesign>()->setDesignConfigType(QStringLiteral("modern"));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(theme.isModern());
     EXPECT_EQ(theme.preset(), QStringLiteral("modern"));
-    EXPECT_EQ(theme.colors().value(QStringLiteral("general")).value<QColor>(), QColor::fromRgba(0xFFFF6060));
-    EXPECT_EQ(theme.fonts().value(QStringLiteral("basic")).value<QFont>().pixelSize(), 60);
 
     service<ServiceDisplayScale>()->init(QSizeF(2048, 1536), 1);
     EXPECT_EQ(changed.count(), 2);
-    EXPECT_EQ(theme.fonts().value(QStringLiteral("basic")).value<QFont>().pixelSize(), 120);
 }
 
 } // namespace

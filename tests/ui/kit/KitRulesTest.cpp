@@ -28,7 +28,7 @@ struct LookCase {
     double radius;
     QRgb dot;
     bool roundDots;
-    QRgb barrier, navigationBar, focusUnderline, errorUnderline, label;
+    QRgb barrier, focusUnderline, errorUnderline, label;
 };
 
 class KitLookByDesign : public ::testing::TestWithParam<LookCase> {
@@ -48,7 +48,6 @@ TEST_P(KitLookByDesign, ButtonsFieldsIndicatorAndBarrierFollowTheDesignTypeAndTh
     EXPECT_EQ(kit::indicatorDotsRound(), c.roundDots);
     EXPECT_EQ(kit::dialogBarrier(), argb(c.barrier));
     EXPECT_EQ(kit::progressBarrier(), argb(c.barrier));
-    EXPECT_EQ(kit::navigationBarColor(), argb(c.navigationBar));
     EXPECT_EQ(kit::fieldUnderline(false, true, std::nullopt), argb(c.focusUnderline));
     // An error keeps its underline while the field has the focus.
     EXPECT_EQ(kit::fieldUnderline(true, true, std::nullopt), argb(c.errorUnderline));
@@ -59,18 +58,18 @@ TEST_P(KitLookByDesign, ButtonsFieldsIndicatorAndBarrierFollowTheDesignTypeAndTh
 INSTANTIATE_TEST_SUITE_P(
     Table, KitLookByDesign,
     ::testing::Values(LookCase{"basic", "light", 0xFFFF1E1E, 0xFFF8F8F8, 0xFFF8F8F8, 0xFFD8D8D8, 4, 0xFFFF1E1E, true,
-                               0x66000000, 0xFF202020, 0xFF101010, 0xFFFF1E1E, 0xFF008D42},
+                               0x66000000, 0xFF101010, 0xFFFF1E1E, 0xFF008D42},
                       // The dark preset swaps the "plain" black for white, so the basic dark barrier is a light veil.
                       LookCase{"basic", "dark", 0xFFFF4040, 0xFF202020, 0xFF202020, 0xFF646464, 4, 0xFFFF4040, true,
-                               0x66FFFFFF, 0xFFD8D8D8, 0xFFF8F8F8, 0xFFFF1E1E, 0xFF008D42},
+                               0x66FFFFFF, 0xFFF8F8F8, 0xFFFF1E1E, 0xFF008D42},
                       LookCase{"classic", "dark", 0xFFD1B155, 0xFF625225, 0xFF080808, 0xFF080808, 0, 0xFFD1B155, true,
-                               0xCC303030, 0xFF080808, 0xFF808080, 0xFFD15555, 0xFFD1B155},
+                               0xCC303030, 0xFF808080, 0xFFD15555, 0xFFD1B155},
                       LookCase{"classic", "light", 0xFF977C2C, 0xFF625225, 0xFFF8F8F8, 0xFFF8F8F8, 0, 0xFF977C2C, true,
-                               0xCCD8D8D8, 0xFFD8D8D8, 0xFF808080, 0xFFD15555, 0xFF625225},
+                               0xCCD8D8D8, 0xFF808080, 0xFFD15555, 0xFF625225},
                       LookCase{"modern", "light", 0xFFFFDC60, 0xFF583030, 0xFF202020, 0xFF202020, 0, 0xFFFFDC60, false,
-                               0x66000000, 0xFF202020, 0xFF583030, 0xFF7F0000, 0xFF202020},
+                               0x66000000, 0xFF583030, 0xFF7F0000, 0xFF202020},
                       LookCase{"modern", "dark", 0xFFCB552A, 0xFFA34522, 0xFF202020, 0xFF202020, 0, 0xFFCB552A, false,
-                               0x66FFFFFF, 0xFFF0F0F0, 0xFFA34522, 0xFFFF4343, 0xFFF0F0F0}),
+                               0x66FFFFFF, 0xFFA34522, 0xFFFF4343, 0xFFF0F0F0}),
     [](const auto& info) { return std::string(info.param.preset) + "_" + info.param.theme; });
 
 // WCAG's contrast ratio of two opaque colours.
@@ -234,18 +233,6 @@ TEST(KitRules, ThePreloaderFileChoosesPictureVectorEmptyOrDots) {
             },
             [&](const QString&) { return c.decodes; });
         EXPECT_EQ(got, c.expected) << c.file.value_or("<absent>").toStdString();
-    }
-}
-
-TEST(KitRules, BrightnessEstimateAroundItsThreshold) {
-    struct Case {
-        QRgb color;
-        bool light;
-    };
-    for (const Case& c :
-         {Case{0xFFFFFFFF, true}, Case{0xFF000000, false}, Case{0xFF808080, true}, Case{0xFF767676, true},
-          Case{0xFF757575, false}, Case{0xFFFF0000, true}, Case{0xFF0000FF, false}, Case{0x00FFFFFF, true}}) {
-        EXPECT_EQ(kit::isLightColor(argb(c.color)), c.light) << std::hex << c.color;
     }
 }
 

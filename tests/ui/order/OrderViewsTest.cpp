@@ -88,17 +88,16 @@ TEST_F(OrderViewsTest, LoyaltyBoxesFollowTheSwitchesTheClientAndThePoints) {
         const char* order;
         bool visible, promotionsHighlighted, bonusVisible;
         const char* bonusLabel;
-        const char* prefix;
         bool bonusHighlighted;
     } cases[] = {
         {R"({"loyalty": {"loyaltyEnabled": false, "bonusEarnEnabled": true, "orderPointsEarned": 5}})", false, false,
-         true, "ВЫ МОГЛИ БЫ НАКОПИТЬ", "+ ", true},
+         true, "ВЫ МОГЛИ БЫ НАКОПИТЬ", true},
         {R"({"loyalty": {"loyaltyEnabled": true, "promotionsApplied": 2}})", true, true, false, "ВЫ МОГЛИ БЫ НАКОПИТЬ",
-         "", false},
+         false},
         {R"({"client": {"name": "Анна"}, "loyalty": {"loyaltyEnabled": true, "bonusEarnEnabled": true}})", true, false,
-         true, "НАЧИСЛИТСЯ БАЛЛОВ", "", false},
+         true, "НАЧИСЛИТСЯ БАЛЛОВ", false},
         {R"({"loyalty": {"loyaltyEnabled": true, "bonusEarnEnabled": true, "orderPointsEarned": 1}})", true, false,
-         true, "ВЫ МОГЛИ БЫ НАКОПИТЬ", "+ ", true},
+         true, "ВЫ МОГЛИ БЫ НАКОПИТЬ", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
@@ -108,7 +107,7 @@ TEST_F(OrderViewsTest, LoyaltyBoxesFollowTheSwitchesTheClientAndThePoints) {
         EXPECT_EQ(view.promotionsHighlighted, c.promotionsHighlighted);
         EXPECT_EQ(view.bonusVisible, c.bonusVisible);
         EXPECT_EQ(view.bonusLabel, QString::fromUtf8(c.bonusLabel));
-        EXPECT_EQ(view.bonusPrefix, QString::fromUtf8(c.prefix));
+        EXPECT_EQ(view.bonusMark, "+ ");
         EXPECT_EQ(view.bonusHighlighted, c.bonusHighlighted);
     }
 }

@@ -214,5 +214,23 @@ TEST_F(WidgetOrderTest, EveryNumberOfADiscountRunShowsItsOwnDashAndColour) {
     }
 }
 
+// The bonus box's plus goes the same way: a run from 150 points down to none drops it below one.
+TEST_F(WidgetOrderTest, TheBonusPlusFollowsTheNumberTheCounterShows) {
+    const Json items = Json::array({position(QStringLiteral("Чай"), "150")});
+    QQuickItem* bonus = item("orderBonusValue");
+    bonus->setProperty("ready", false);
+    test::setContext(contextWith(items, R"({"loyalty": {"bonusEarnEnabled": true, "orderPointsEarned": 150}})"));
+    test::setContext(contextWith(items, R"({"loyalty": {"bonusEarnEnabled": true, "orderPointsEarned": 0}})"));
+    const struct {
+        double shown;
+        const char* text;
+    } frames[] = {{150, "+ 150"}, {75.2, "+ 75"}, {0.6, "+ 1"}, {0.4, "0"}, {0, "0"}};
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.shown);
+        bonus->setProperty("shown", frame.shown);
+        EXPECT_EQ(bonus->property("text").toString(), QString::fromUtf8(frame.text));
+    }
+}
+
 } // namespace
 } // namespace gs
