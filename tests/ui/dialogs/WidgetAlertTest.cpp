@@ -135,7 +135,10 @@ TEST_F(WidgetAlertTest, ACardTallerThanTheScreenScrollsInsideItsBox) {
     QQuickItem* card = item("WidgetGeneralDialog_card");
     QQuickItem* scroll = item("WidgetGeneralDialog_scroll");
     ASSERT_TRUE(card && scroll);
-    QTest::qWait(50);
+    // The card takes its height once the scene has laid it out.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return scroll->property("interactive").toBool() && card->mapRectToScene(card->boundingRect()).bottom() <= 768;
+    }));
     const QRectF box = card->mapRectToScene(card->boundingRect());
     EXPECT_GE(box.top(), 0);
     EXPECT_LE(box.bottom(), 768);

@@ -12,7 +12,9 @@
 #include "ui/kit/BarcodeReading.h"
 #include "ui/kit/BarcodeSymbol.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QStyleHints>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -165,11 +167,12 @@ TEST_F(ScreenHomeTest, SettingsShowForFiveSecondsAndASecondDoubleTapHidesThemAtO
     advance(milliseconds(1));
     EXPECT_FALSE(home->settingsVisible());
 
-    QTest::qWait(600); // past the double-click interval, so the next taps start a new gesture
+    // The taps' clock moves past the double-click interval, so the next taps start a new gesture.
+    QTest::mouseMove(root.window(), middle, QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
     QTest::mouseDClick(root.window(), Qt::LeftButton, {}, middle);
     ASSERT_TRUE(home->settingsVisible());
     advance(seconds(2));
-    QTest::qWait(600);
+    QTest::mouseMove(root.window(), middle, QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
     QTest::mouseDClick(root.window(), Qt::LeftButton, {}, middle);
     EXPECT_FALSE(home->settingsVisible());
     advance(seconds(10));
