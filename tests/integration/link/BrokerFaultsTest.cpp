@@ -24,7 +24,7 @@ const char* faultName(Fault fault) {
     switch (fault) {
     case Fault::Kill: return "killed and restarted";
     case Fault::Freeze: return "frozen for 20 s";
-    case Fault::KillDuringReconnect: return "killed again during the full reconnect";
+    case Fault::KillDuringReconnect: return "killed and restarted during a full reconnect";
     case Fault::FreezeDuringReconnect: return "frozen during the full reconnect";
     }
     return "";
@@ -68,9 +68,16 @@ protected:
             runVirtualTimeUntil([&] { return starting->state() == QProcess::NotRunning; }, Milliseconds(500), 180000));
         ASSERT_EQ(starting->exitCode(), 0) << starting->readAll().toStdString();
     }
-    bool fullReconnectRuns() {
-        return runVirtualTimeUntil([&] { return service<ServiceReconnectManager>()->isRunning(); }, Milliseconds(100),
-                                   120000);
+    // A full reconnect under way, started as the subscription check starts one, its registration answer
+    // held back a moment so the fault strikes in its middle.
+    void reconnectUnderWay() {
+        const size_t registrations = backend.terminals.requests().size();
+        backend.terminals.setDelay(std::chrono::seconds(2));
+        service<ServiceReconnectManager>()->requestFullReconnect(QStringLiteral("таймер"));
+        ASSERT_TRUE(runVirtualTimeUntil([&] { return backend.terminals.requests().size() > registrations; },
+                                        Milliseconds(100)));
+        backend.terminals.setDelay(Milliseconds(0));
+        ASSERT_TRUE(service<ServiceReconnectManager>()->isRunning());
     }
 
     void inject(Fault fault) {
@@ -78,13 +85,11 @@ protected:
         case Fault::Kill: killAndRestart(); break;
         case Fault::Freeze: freezeFor(kFreeze); break;
         case Fault::KillDuringReconnect:
-            ASSERT_NO_FATAL_FAILURE(killAndRestart());
-            ASSERT_TRUE(fullReconnectRuns());
-            ASSERT_NO_FATAL_FAILURE(killAndRestart());
+            ASSERT_NO_FATAL_FAILURE(reconnectUnderWay());
+            killAndRestart();
             break;
         case Fault::FreezeDuringReconnect:
-            ASSERT_NO_FATAL_FAILURE(killAndRestart());
-            ASSERT_TRUE(fullReconnectRuns());
+            ASSERT_NO_FATAL_FAILURE(reconnectUnderWay());
             freezeFor(kFreeze);
             break;
         }
@@ -123,9 +128,9 @@ TEST_F(BrokerFaultsTest, TheDisplayComesBackAfterEveryKillAndFreezeWithTheLatest
         const Milliseconds backAt = backend.services.scheduler().elapsed();
         QElapsedTimer real;
         real.start();
-        // A killed broker is always noticed; a frozen one only when it outlasts the heartbeat's patience,
-        // and otherwise the link simply carries on.
-        const bool mustNotice = fault != Fault::Freeze;
+        // A broker killed under a live link is always noticed; a frozen one only when it outlasts the
+        // heartbeat's patience, and otherwise the link simply carries on.
+        const bool mustNotice = fault == Fault::Kill;
         ASSERT_TRUE(runVirtualTimeUntil([&] { return (losses() > lossesBefore || !mustNotice) && isBack(); },
                                         Milliseconds(500), 180000));
         noticed += losses() > lossesBefore;
