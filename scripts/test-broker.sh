@@ -4,8 +4,11 @@
 #   test-broker.sh start DIR [--fresh]   start (or restart on the same ports) and wait until ready
 #   test-broker.sh stop DIR              stop by PID (SIGTERM, then SIGKILL if it hangs)
 #   test-broker.sh pause|resume DIR      freeze or thaw the broker process (SIGSTOP / SIGCONT)
+#   test-broker.sh kill DIR              end the broker at once (SIGKILL), as a crash would
 #
 # On success DIR/broker.env holds AMQP_HOST, AMQP_PORT, AMQP_VHOST, AMQP_USER and AMQP_PASSWORD.
+# The broker listens on 127.0.0.1; GS_TEST_BROKER_ADDRESS=0.0.0.0 opens it to every interface, which
+# only a network namespace of the tests' own may ask for (scripts/test-netns.sh).
 # Any failure exits non-zero with the reason on stderr; nothing is skipped.
 set -euo pipefail
 
@@ -18,7 +21,7 @@ die() {
     exit 1
 }
 
-usage() { die "usage: $0 start|stop|pause|resume DIR [--fresh]"; }
+usage() { die "usage: $0 start|stop|pause|resume|kill DIR [--fresh]"; }
 
 [ $# -ge 2 ] || usage
 command=$1
@@ -55,7 +58,7 @@ free_port() {
 broker_env() {
     export HOME=$dir/home
     export RABBITMQ_NODENAME=$NODE_NAME
-    export RABBITMQ_NODE_IP_ADDRESS=127.0.0.1
+    export RABBITMQ_NODE_IP_ADDRESS=${GS_TEST_BROKER_ADDRESS:-127.0.0.1}
     export RABBITMQ_NODE_PORT=$AMQP_PORT
     export RABBITMQ_DIST_PORT=$DIST_PORT
     export ERL_EPMD_ADDRESS=127.0.0.1
@@ -192,5 +195,9 @@ start) start ;;
 stop) stop ;;
 pause) signal STOP ;;
 resume) signal CONT ;;
+kill)
+    signal KILL
+    rm -f "$pid_file"
+    ;;
 *) usage ;;
 esac

@@ -36,22 +36,26 @@ void TestBroker::start() { run(QStringLiteral("start")); }
 void TestBroker::stop() { run(QStringLiteral("stop")); }
 void TestBroker::pause() { run(QStringLiteral("pause")); }
 void TestBroker::resume() { run(QStringLiteral("resume")); }
+void TestBroker::kill() { run(QStringLiteral("kill")); }
 
-std::unique_ptr<QProcess> TestBroker::stopInBackground() {
+std::unique_ptr<QProcess> TestBroker::inBackground(const QString& command) {
     auto process = std::make_unique<QProcess>();
     process->setProcessChannelMode(QProcess::MergedChannels);
-    process->start(QStringLiteral("bash"), arguments(QStringLiteral("stop")));
+    launch(*process, command);
     return process;
 }
 
-QStringList TestBroker::arguments(const QString& command) const {
-    return {QStringLiteral(GS_TEST_BROKER_SCRIPT), command, m_folder};
+void TestBroker::launch(QProcess& process, const QString& command) const {
+    QStringList line =
+        m_launcher + QStringList{QStringLiteral("bash"), QStringLiteral(GS_TEST_BROKER_SCRIPT), command, m_folder};
+    const QString program = line.takeFirst();
+    process.start(program, line);
 }
 
 void TestBroker::run(const QString& command) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("bash"), arguments(command));
+    launch(process, command);
     const bool finished = process.waitForFinished(kScriptLimitMs);
     const QString output = QString::fromUtf8(process.readAll());
     if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)

@@ -16,7 +16,9 @@ public:
     // The broker the test command starts for the whole run; its folder comes from the environment.
     static TestBroker shared();
 
-    explicit TestBroker(QString folder) : m_folder(std::move(folder)) {}
+    // `launcher` runs the script elsewhere, as "ip netns exec NAME" does in a network namespace.
+    explicit TestBroker(QString folder, QStringList launcher = {})
+        : m_folder(std::move(folder)), m_launcher(std::move(launcher)) {}
 
     // Address and account of the running broker, 5 connection attempts 1500 ms apart.
     AmqpSettings settings() const;
@@ -25,14 +27,18 @@ public:
     void stop();
     void pause(); // the process is frozen: it accepts nothing and sends no heartbeats
     void resume();
-    // Stops the broker while the caller's event loop goes on.
-    std::unique_ptr<QProcess> stopInBackground();
+    void kill(); // ends at once, as a crash would; start() brings it back on the same address
+    // Stops or starts the broker while the caller's event loop goes on.
+    std::unique_ptr<QProcess> stopInBackground() { return inBackground(QStringLiteral("stop")); }
+    std::unique_ptr<QProcess> startInBackground() { return inBackground(QStringLiteral("start")); }
 
 private:
-    QStringList arguments(const QString& command) const;
+    std::unique_ptr<QProcess> inBackground(const QString& command);
+    void launch(QProcess& process, const QString& command) const;
     void run(const QString& command);
 
     QString m_folder;
+    QStringList m_launcher;
 };
 
 } // namespace gs::test

@@ -7,6 +7,8 @@ Rectangle {
     id: idle
     color: "black"
     property alias active: idleState.active
+    // Pictures are decoded at the size of a page, however large they are sent.
+    readonly property size pageSize: Qt.size(width, height)
     signal imageDropped()
 
     WidgetIdleState {
@@ -22,7 +24,9 @@ Rectangle {
         delegate: Image {
             required property string modelData
             visible: false
-            source: idleState.sourceOf(modelData)
+            sourceSize.width: idle.width
+            sourceSize.height: idle.height
+            source: idleState.sourceOf(modelData, idle.pageSize)
             onStatusChanged: if (status === Image.Error) idleState.imageFailed(modelData, false)
         }
     }
@@ -42,7 +46,10 @@ Rectangle {
             height: pager.height
             fillMode: Image.PreserveAspectCrop
             readonly property string url: idleState.count > 0 ? idleState.imageUrl(index) : ""
-            source: idleState.sourceOf(url)
+            // The same size as the loading ahead, so a page finds its picture already decoded.
+            sourceSize.width: idle.width
+            sourceSize.height: idle.height
+            source: idleState.sourceOf(url, idle.pageSize)
             onStatusChanged: if (status === Image.Error) idleState.imageFailed(url, true)
         }
 

@@ -58,7 +58,9 @@ QString WidgetIdleState::imageUrl(int page) const {
     return all[page % all.size()];
 }
 
-QUrl WidgetIdleState::sourceOf(const QString& url) const { return url.isEmpty() ? QUrl() : networkImageUrl(url); }
+QUrl WidgetIdleState::sourceOf(const QString& url, QSizeF pageSize) const {
+    return url.isEmpty() || pageSize.isEmpty() ? QUrl() : networkImageUrl(url);
+}
 
 void WidgetIdleState::imageFailed(const QString& url, bool byPage) {
     // The image view reports a status, not a reason; the provider has logged nothing either.

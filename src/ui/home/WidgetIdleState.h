@@ -4,6 +4,7 @@
 #include "ui/kit/ViewState.h"
 
 #include <QQmlEngine>
+#include <QSizeF>
 #include <QStringList>
 #include <QUrl>
 
@@ -39,9 +40,10 @@ public:
     void setPagePosition(double position);
     int currentIndex() const { return m_currentIndex; }
 
-    // The greeting image of a page, and how the pager loads a greeting image.
+    // The greeting image of a page, and how the pager loads a greeting image: not before the page has a
+    // size, since an unsized picture would be decoded whole.
     Q_INVOKABLE QString imageUrl(int page) const;
-    Q_INVOKABLE QUrl sourceOf(const QString& url) const;
+    Q_INVOKABLE QUrl sourceOf(const QString& url, QSizeF pageSize) const;
     // A picture could not be shown: by a page (`byPage`) or by the preloading loader.
     Q_INVOKABLE void imageFailed(const QString& url, bool byPage);
 

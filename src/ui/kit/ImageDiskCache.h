@@ -9,11 +9,16 @@
 namespace gs {
 
 // Downloaded pictures on disk, one file per URL, so a picture shown once is shown again without
-// the network (also after a restart).
+// the network (also after a restart). The folder keeps to a budget: the pictures written longest ago
+// leave first.
 class ImageDiskCache {
 public:
-    explicit ImageDiskCache(QString directory) : m_directory(std::move(directory)) {}
+    static constexpr qint64 kBudgetBytes = 256 * 1024 * 1024;
 
+    explicit ImageDiskCache(QString directory, qint64 budgetBytes = kBudgetBytes)
+        : m_directory(std::move(directory)), m_budgetBytes(budgetBytes) {}
+
+    // A file bigger than any picture was not written here and is not read.
     std::optional<QByteArray> read(const QUrl& url) const;
     // Written through a temporary file, so a reader never sees half a picture.
     void write(const QUrl& url, const QByteArray& bytes) const;
@@ -21,8 +26,10 @@ public:
 
 private:
     QString fileFor(const QUrl& url) const;
+    void keepToBudget() const;
 
     QString m_directory;
+    qint64 m_budgetBytes;
 };
 
 } // namespace gs

@@ -1,76 +1,104 @@
 #include "ui/kit/NetworkImageProvider.h"
 
-#include <QBuffer>
-#include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include "ui/kit/PictureDecoding.h"
+#include "ui/kit/PictureDownload.h"
+
 #include <QQuickTextureFactory>
+#include <QThread>
 
 namespace gs {
 
 namespace {
 
-// One picture's download, run in the thread that asked for it.
+// One picture, decoded in the thread that asked for it (the image loader's own); its bytes come from
+// the disk cache or from the shared downloads.
 class NetworkImageResponse : public QQuickImageResponse {
 public:
-    NetworkImageResponse(QUrl url, QSize requestedSize, ImageDiskCache cache)
-        : m_url(std::move(url)), m_requestedSize(requestedSize), m_cache(std::move(cache)) {
+    NetworkImageResponse(QUrl url, QSize requestedSize, ImageDiskCache cache,
+                         std::shared_ptr<PictureDownloads> downloads)
+        : m_url(std::move(url)), m_requestedSize(requestedSize), m_cache(std::move(cache)),
+          m_downloads(std::move(downloads)) {
         QMetaObject::invokeMethod(this, &NetworkImageResponse::start, Qt::QueuedConnection);
     }
+    ~NetworkImageResponse() override { withdraw(); }
 
     QQuickTextureFactory* textureFactory() const override {
         return QQuickTextureFactory::textureFactoryForImage(m_image);
     }
     QString errorString() const override { return m_error; }
 
-private:
-    void start() {
-        if (const auto cached = m_cache.read(m_url); cached && decode(*cached)) return finish();
-        if (!m_url.isValid() || m_url.isRelative())
-            return fail(QStringLiteral("Not a picture address: ") + m_url.toString());
-        m_network = new QNetworkAccessManager(this);
-        QNetworkReply* reply = m_network->get(QNetworkRequest(m_url));
-        connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
-            if (received > NetworkImageProvider::kMaxBytes) reply->abort();
-        });
-        connect(reply, &QNetworkReply::finished, this, [this, reply] {
-            reply->deleteLater();
-            if (reply->error() != QNetworkReply::NoError) return fail(reply->errorString());
-            const QByteArray bytes = reply->readAll();
-            if (!decode(bytes)) return fail(QStringLiteral("Not a picture: ") + m_url.toString());
-            m_cache.write(m_url, bytes);
-            finish();
-        });
+    void cancel() override {
+        withdraw();
+        finish();
     }
 
-    bool decode(const QByteArray& bytes) {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        QImageReader reader(&buffer);
-        if (m_requestedSize.isValid() && !m_requestedSize.isEmpty() && reader.size().isValid())
-            reader.setScaledSize(reader.size().scaled(m_requestedSize, Qt::KeepAspectRatioByExpanding));
-        m_image = reader.read();
-        return !m_image.isNull();
+private:
+    void start() {
+        if (m_finished) return;
+        if (const auto cached = m_cache.read(m_url)) {
+            if (DecodedPicture picture = decodePicture(*cached, m_requestedSize); !picture.image.isNull()) {
+                m_image = std::move(picture.image);
+                return finish();
+            }
+        }
+        if (!m_url.isValid() || m_url.isRelative()) return fail(QStringLiteral("Not a picture address"));
+        auto* download = new PictureDownload(m_url);
+        m_downloadId = download->id();
+        connect(download, &PictureDownload::done, this, &NetworkImageResponse::arrived);
+        m_downloads->enqueue(download);
+    }
+
+    void arrived(const QByteArray& bytes, const QString& error) {
+        m_downloadId = 0;
+        // The downloads have logged their own failures.
+        if (!error.isEmpty()) {
+            m_error = error;
+            return finish();
+        }
+        DecodedPicture picture = decodePicture(bytes, m_requestedSize);
+        if (picture.image.isNull()) return fail(picture.error);
+        m_cache.write(m_url, bytes);
+        m_image = std::move(picture.image);
+        finish();
     }
 
     void fail(const QString& error) {
+        m_downloads->reportUnusable(m_url, error);
         m_error = error;
         finish();
     }
-    void finish() { Q_EMIT finished(); }
+
+    void withdraw() {
+        if (m_downloadId != 0) m_downloads->cancel(std::exchange(m_downloadId, 0));
+    }
+
+    void finish() {
+        if (std::exchange(m_finished, true)) return;
+        Q_EMIT finished();
+    }
 
     QUrl m_url;
     QSize m_requestedSize;
     ImageDiskCache m_cache;
-    QNetworkAccessManager* m_network = nullptr;
+    std::shared_ptr<PictureDownloads> m_downloads;
+    quint64 m_downloadId = 0;
+    bool m_finished = false;
     QImage m_image;
     QString m_error;
 };
 
 } // namespace
 
+NetworkImageProvider::NetworkImageProvider(QString cacheDirectory, PictureDownloads::Limits limits)
+    : m_cache(std::move(cacheDirectory)), m_downloads(new PictureDownloads(limits), [](PictureDownloads* downloads) {
+          if (downloads->thread() == QThread::currentThread())
+              delete downloads;
+          else
+              downloads->deleteLater();
+      }) {}
+
 QQuickImageResponse* NetworkImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
-    return new NetworkImageResponse(QUrl(id), requestedSize, m_cache);
+    return new NetworkImageResponse(QUrl(id), requestedSize, m_cache, m_downloads);
 }
 
 } // namespace gs

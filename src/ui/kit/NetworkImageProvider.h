@@ -1,25 +1,33 @@
 #pragma once
 
 #include "ui/kit/ImageDiskCache.h"
+#include "ui/kit/PictureDownloads.h"
 
 #include <QQuickAsyncImageProvider>
 
+#include <memory>
+
 namespace gs {
 
-// "image://network/<url>": a picture from the network through the disk cache. A picture that
-// cannot be downloaded or decoded is an error the Image shows as its status, never a crash.
+// "image://network/<url>": a picture from the network through the disk cache, decoded at the size it
+// is shown. A picture that cannot be downloaded or decoded is an error the Image shows as its status,
+// with a log line, never a crash. Downloads run in the thread that made the provider (the UI thread).
 class NetworkImageProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* kId = "network";
-    // Bigger answers are refused rather than held in memory.
-    static constexpr qint64 kMaxBytes = 20 * 1024 * 1024;
+    static constexpr qint64 kMaxBytes = kMaxPictureBytes;
 
-    explicit NetworkImageProvider(QString cacheDirectory) : m_cache(std::move(cacheDirectory)) {}
+    explicit NetworkImageProvider(QString cacheDirectory, PictureDownloads::Limits limits = {});
 
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
 
+    // The downloads every picture of this provider shares.
+    const PictureDownloads& downloads() const { return *m_downloads; }
+
 private:
     ImageDiskCache m_cache;
+    // Shared with the responses, which may outlive the provider; deleted in its own thread.
+    std::shared_ptr<PictureDownloads> m_downloads;
 };
 
 } // namespace gs

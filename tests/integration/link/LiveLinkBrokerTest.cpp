@@ -1,108 +1,13 @@
 #include "app/services/AmqpService.h"
-#include "app/services/ServiceAppContext.h"
-#include "app/services/ServicePayloads.h"
-#include "app/services/ServiceRabbit.h"
-#include "app/services/ServiceReconnectManager.h"
-#include "app/services/ServiceTerminals.h"
-#include "support/TestBroker.h"
-#include "support/backend/Backend.h"
-#include "terminal-sim/amqp/AmqpPublisher.h"
-#include "terminal-sim/amqp/QueueEnvelopes.h"
+#include "integration/link/LiveLinkFixture.h"
 #include "terminal-sim/fakes/FakeResponse.h"
 
 #include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace gs {
 namespace {
 
-constexpr int kWaitMs = 30000;
-const QString kPlugin = QStringLiteral("plugin-terminal");
-
-// The display against a real broker: registration through the loopback terminals fake, the
-// listener's own timers in virtual time.
-class LiveLinkBrokerTest : public ::testing::Test {
-protected:
-    void SetUpWith(const AmqpSettings& broker) {
-        settings = broker;
-        backend.signIn();
-        service<ServicePayloads>()->setData(RootPayload::fromJson(test::samplePayload(kPlugin)));
-        terminals->init();
-        backend.terminals.setRabbitConfig(Json{{"user", settings.user},
-                                               {"password", settings.password},
-                                               {"vhost", settings.virtualHost},
-                                               {"host", settings.host},
-                                               {"port", QString::number(settings.port)}});
-        queue = terminals->terminalId() + QStringLiteral("-guest-screen-app");
-    }
-
-    // The link up on a broker of the test's own, which the test may stop and start.
-    void linkUpOn(test::TestBroker& broker) {
-        broker.start();
-        SetUpWith(broker.settings());
-        sim::AmqpPublisher(settings).createQueue(queue);
-        ASSERT_FALSE(connect());
-    }
-
-    void TearDown() override {
-        service<ServiceReconnectManager>()->onDispose();
-        test::await(rabbit->onDispose());
-    }
-
-    // Runs registration to its end, moving virtual time for the listener's 2-second queue delay.
-    std::exception_ptr connect() {
-        bool done = false;
-        std::exception_ptr failure;
-        auto run = [](std::shared_ptr<ServiceTerminals> terminals, bool& done,
-                      std::exception_ptr& failure) -> QCoro::Task<void> {
-            try {
-                auto connecting = terminals->sendConnect(false);
-                co_await std::move(connecting);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            done = true;
-        };
-        run(terminals, done, failure);
-        runVirtualTimeUntil([&] { return done; });
-        return failure;
-    }
-
-    // Lets real I/O and virtual timers both move until the condition holds.
-    bool runVirtualTimeUntil(const std::function<bool()>& condition, Milliseconds step = Milliseconds(500)) {
-        for (int turn = 0; turn < kWaitMs / 50 && !condition(); ++turn) {
-            QTest::qWait(40);
-            backend.services.advance(step);
-        }
-        return condition();
-    }
-
-    qsizetype logCount(const QString& text) { return backend.services.log().lines.filter(text).size(); }
-
-    void publishContext(const QString& screen) {
-        sim::AmqpPublisher(settings).publish(
-            queue,
-            sim::contextEnvelope(sim::DisplayAddress{terminals->terminalId(), QStringLiteral("guest-screen-app")},
-                                 Json{{"terminalId", kPlugin}, {"currentIikoScreen", screen}}, std::nullopt));
-    }
-
-    bool contextArrives(const QString& screen) {
-        return QTest::qWaitFor(
-            [&] {
-                auto context = service<ServiceAppContext>()->context();
-                return context && context->currentIikoScreen == screen;
-            },
-            kWaitMs);
-    }
-
-    test::Backend backend;
-    std::shared_ptr<ServiceTerminals> terminals = service<ServiceTerminals>();
-    std::shared_ptr<ServiceRabbit> rabbit = service<ServiceRabbit>();
-    AmqpSettings settings;
-    QString queue;
-};
+class LiveLinkBrokerTest : public test::LiveLinkFixture {};
 
 TEST_F(LiveLinkBrokerTest, RegistrationStartsTheListenerAndAPublishedContextIsShown) {
     SetUpWith(test::TestBroker::shared().settings());
@@ -169,8 +74,7 @@ TEST_F(LiveLinkBrokerTest, ABrokerRestartEndsInAFullReconnectAndTheNextContextAr
     sim::AmqpPublisher(settings).createQueue(queue); // the terminals service recreates it on connect
 
     // The debounced request and, when the broker was not back in time, its retries.
-    ASSERT_TRUE(
-        runVirtualTimeUntil([&] { return rabbit->isConnected() && !service<ServiceReconnectManager>()->isRunning(); }));
+    ASSERT_TRUE(runVirtualTimeUntil([&] { return isBack(); }));
     EXPECT_TRUE(backend.services.log().contains("полный реконнект успешен"));
     publishContext("AFTER_RESTART");
     EXPECT_TRUE(contextArrives("AFTER_RESTART"));
@@ -203,10 +107,6 @@ TEST_F(LiveLinkBrokerTest, ALossWhileAFullReconnectSubscribesIsRepairedByAnother
                                                               {"updated_at", "2024-03-05T10:00:00.000Z"}},
                                                          kHeldAnswer));
     });
-    const auto losses = [&] {
-        return logCount(QStringLiteral("Ошибка потока Rabbit consumer queue[")) +
-               logCount(QStringLiteral("Rabbit consumer завершен queue["));
-    };
 
     broker.stop();
     ASSERT_TRUE(runVirtualTimeUntil([&] { return !rabbit->isConnected(); }));
@@ -225,8 +125,7 @@ TEST_F(LiveLinkBrokerTest, ALossWhileAFullReconnectSubscribesIsRepairedByAnother
     EXPECT_TRUE(backend.services.log().contains("AMQP-соединение потеряно во время полного реконнекта"));
 
     broker.start();
-    ASSERT_TRUE(
-        runVirtualTimeUntil([&] { return rabbit->isConnected() && !service<ServiceReconnectManager>()->isRunning(); }));
+    ASSERT_TRUE(runVirtualTimeUntil([&] { return isBack(); }));
     publishContext("AFTER_SECOND_LOSS");
     EXPECT_TRUE(contextArrives("AFTER_SECOND_LOSS"));
     broker.stop();

@@ -11,8 +11,8 @@ namespace gs::test {
 // Pictures on loopback: "/<name>.png" answers a generated one-colour PNG, anything else 404.
 class PictureServer final : public sim::FakeServer {
 public:
-    void add(const QString& name, QColor color) {
-        QImage image(64, 48, QImage::Format_RGB32);
+    void add(const QString& name, QColor color, QSize size = QSize(64, 48)) {
+        QImage image(size, QImage::Format_RGB32);
         image.fill(color);
         QBuffer buffer(&m_pictures[name]);
         buffer.open(QIODevice::WriteOnly);

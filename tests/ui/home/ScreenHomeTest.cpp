@@ -13,6 +13,7 @@
 #include "ui/kit/BarcodeSymbol.h"
 
 #include <QGuiApplication>
+#include <QMap>
 #include <QQuickItem>
 #include <QStyleHints>
 #include <QTest>
@@ -117,6 +118,36 @@ TEST_F(ScreenHomeTest, AFailedImageLeavesTheSlideshowAndTheLastOneLeavesTheScree
     setContext(greeting({"missing", "gone"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown("homePanels"); }));
     EXPECT_FALSE(shown("homeIdle"));
+}
+
+// However large a greeting picture is sent, it costs what a screen-sized one does: loaded ahead and on
+// its page it is decoded once, just covering the page.
+TEST_F(ScreenHomeTest, GreetingPicturesAreDecodedAtTheSizeOfThePage) {
+    const QMap<QString, QSize> sent{{"poster", QSize(5700, 5700)}, {"banner", QSize(5700, 3000)}};
+    for (auto picture = sent.begin(); picture != sent.end(); ++picture)
+        pictures.add(picture.key(), Qt::green, picture.value());
+    setContext(greeting({"poster", "banner"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("homeIdle"); }));
+
+    const auto loaded = [&] {
+        QList<QQuickItem*> images;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            if (at->inherits("QQuickImage") && at->property("status").toInt() == 1) images << at;
+            for (QQuickItem* child : at->childItems()) walk(child);
+        };
+        walk(item("homeIdle"));
+        return images;
+    };
+    // Both loaded ahead, and the first page.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded().size() >= 3; }, 10000));
+    for (QQuickItem* image : loaded()) {
+        const QString source = image->property("source").toUrl().toString();
+        const QSize natural = sent.value(source.contains("poster") ? "poster" : "banner");
+        SCOPED_TRACE(source.toStdString());
+        EXPECT_EQ(image->property("sourceSize").toSize(), QSize(1024, 768));
+        EXPECT_EQ(QSize(image->implicitWidth(), image->implicitHeight()),
+                  natural.scaled(QSize(1024, 768), Qt::KeepAspectRatioByExpanding));
+    }
 }
 
 TEST_F(ScreenHomeTest, TheSlideshowWinsOverThePaymentScreenWhileNoOrderIsOpen) {
