@@ -13,8 +13,9 @@ namespace {
 // One picture's download, run in the thread that asked for it.
 class NetworkImageResponse : public QQuickImageResponse {
 public:
-    NetworkImageResponse(QUrl url, QSize requestedSize, ImageDiskCache cache)
-        : m_url(std::move(url)), m_requestedSize(requestedSize), m_cache(std::move(cache)) {
+    NetworkImageResponse(QUrl url, QSize requestedSize, ImageDiskCache cache, NetworkImageProvider::Headers headers)
+        : m_url(std::move(url)), m_requestedSize(requestedSize), m_cache(std::move(cache)),
+          m_headers(std::move(headers)) {
         QMetaObject::invokeMethod(this, &NetworkImageResponse::start, Qt::QueuedConnection);
     }
 
@@ -29,7 +30,9 @@ private:
         if (!m_url.isValid() || m_url.isRelative())
             return fail(QStringLiteral("Not a picture address: ") + m_url.toString());
         m_network = new QNetworkAccessManager(this);
-        QNetworkReply* reply = m_network->get(QNetworkRequest(m_url));
+        QNetworkRequest request(m_url);
+        for (const auto& [name, value] : m_headers) request.setRawHeader(name, value);
+        QNetworkReply* reply = m_network->get(request);
         connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
             if (received > NetworkImageProvider::kMaxBytes) reply->abort();
         });
@@ -62,6 +65,7 @@ private:
     QUrl m_url;
     QSize m_requestedSize;
     ImageDiskCache m_cache;
+    NetworkImageProvider::Headers m_headers;
     QNetworkAccessManager* m_network = nullptr;
     QImage m_image;
     QString m_error;
@@ -70,7 +74,7 @@ private:
 } // namespace
 
 QQuickImageResponse* NetworkImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
-    return new NetworkImageResponse(QUrl(id), requestedSize, m_cache);
+    return new NetworkImageResponse(QUrl(id), requestedSize, m_cache, m_headers);
 }
 
 } // namespace gs

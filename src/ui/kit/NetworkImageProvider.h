@@ -14,12 +14,17 @@ public:
     // Bigger answers are refused rather than held in memory.
     static constexpr qint64 kMaxBytes = 20 * 1024 * 1024;
 
-    explicit NetworkImageProvider(QString cacheDirectory) : m_cache(std::move(cacheDirectory)) {}
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+    // `headers` go with every download.
+    explicit NetworkImageProvider(QString cacheDirectory, Headers headers = {})
+        : m_cache(std::move(cacheDirectory)), m_headers(std::move(headers)) {}
 
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
 
 private:
     ImageDiskCache m_cache;
+    Headers m_headers;
 };
 
 } // namespace gs
