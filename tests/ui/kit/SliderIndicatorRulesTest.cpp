@@ -26,12 +26,12 @@ TEST(SliderIndicatorRulesTest, TheLookFollowsTheDesignTypeAndTheme) {
         double textSize, wght, lineHeight;
     };
     const std::vector<Case> cases{
-        {"basic", "light", 0xFF101010, 0xFFFEC001, 0xFFFFFFFF, 10, 12, 450, 1.25},
-        {"basic", "dark", 0xFF202020, 0xFFD4A000, 0xFFF8F8F8, 10, 14, 600, 17.0 / 14},
-        {"classic", "light", 0xFFF8F8F8, 0xFF977C2C, 0xFF080808, 10, 12, 450, 1.25},
-        {"classic", "dark", 0xFF080808, 0xFFD1B155, 0xFFF8F8F8, 10, 12, 450, 1.25},
+        {"basic", "light", 0xFF101010, 0xFFFEC001, 0xFFFEFEFE, 10, 12, 450, 1.25},
+        {"basic", "dark", 0xFF202020, 0xFFD4A000, 0xFFD8D8D8, 10, 14, 600, 17.0 / 14},
+        {"classic", "light", 0xFFF8F8F8, 0xFF977C2C, 0xFF080808, 10, 12, 550, 1.25},
+        {"classic", "dark", 0xFF080808, 0xFFD1B155, 0xFFF8F8F8, 10, 12, 550, 1.25},
         {"modern", "light", 0xFF000000, 0xFFFFDC60, 0xFFF0F0F0, 6, 14, 700, 1.0},
-        {"modern", "dark", 0xFF202020, 0xFFCB552A, 0xFF000000, 6, 14, 700, 1.0},
+        {"modern", "dark", 0xFF202020, 0xFFCB552A, 0xFFF0F0F0, 6, 14, 700, 1.0},
     };
     for (const Case& c : cases) {
         useDesign(c.preset, c.theme);
