@@ -137,7 +137,8 @@ QCoro::Task<bool> shootPromo(Gallery& gallery, const QString& prefix, const sim:
     bool ok = true;
     for (const auto& scene : scenes) {
         service<ServiceAppContext>()->setContext(AppContext::fromJson(context(order(fewPositions(), scene.loyalty))));
-        ok = co_await gallery.shoot(prefix + QString::fromLatin1(scene.name), 600ms) && ok;
+        // Dish photos pass the dish photos' manager on the way.
+        ok = co_await gallery.shoot(prefix + QString::fromLatin1(scene.name), 1500ms) && ok;
     }
     service<ServiceAppContext>()->clear();
     co_return ok;

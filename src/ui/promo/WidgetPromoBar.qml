@@ -31,8 +31,8 @@ Item {
     Item {
         id: box
         objectName: "promoBox"
-        width: Math.min(barState.boxSize, bar.width)
-        height: Math.min(barState.boxSize, bar.height)
+        width: Math.floor(Math.min(barState.boxSize, bar.width))
+        height: Math.floor(Math.min(barState.boxSize, bar.height))
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
 

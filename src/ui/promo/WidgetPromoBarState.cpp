@@ -6,6 +6,8 @@
 #include "support/display/ServiceDisplayScale.h"
 #include "ui/kit/AssetUrl.h"
 
+#include <cmath>
+
 namespace gs {
 
 WidgetPromoBarState::WidgetPromoBarState(QObject* parent) : ViewState(parent) {
@@ -38,7 +40,8 @@ void WidgetPromoBarState::refresh() {
 
     const auto scale = service<ServiceDisplayScale>();
     const DesignConfig& config = currentDesignConfig();
-    m_boxSize = scale->isWideScreen() ? scale->scaleF(500) : scale->scaleW(344);
+    // Whole pixels, so the pages' edges meet the view's on pixel boundaries.
+    m_boxSize = std::floor(scale->isWideScreen() ? scale->scaleF(500) : scale->scaleW(344));
     m_boxPadding = isModern() ? QSizeF(scale->scaleW(20), scale->scaleH(20)) : QSizeF();
     m_radius = promo::barRadius(config) * scale->fontFactor();
     m_indicatorOffset = scale->scaleH(promo::indicatorOffset());

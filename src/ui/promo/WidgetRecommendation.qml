@@ -61,7 +61,9 @@ Item {
         text: dish.name
         font: dish.nameFont
         color: dish.nameColor
-        lineHeight: dish.lineHeight
+        // Lines a fixed multiple of the size apart, as the name's size was fitted.
+        lineHeightMode: Text.FixedHeight
+        lineHeight: dish.nameFont.pixelSize * dish.lineHeight
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
@@ -82,7 +84,8 @@ Item {
             text: dish.weight
             font: dish.rowFont
             color: dish.weightColor
-            lineHeight: dish.lineHeight
+            lineHeightMode: Text.FixedHeight
+            lineHeight: dish.rowFont.pixelSize * dish.lineHeight
             elide: Text.ElideRight
         }
         Row {
@@ -95,13 +98,15 @@ Item {
                 text: dish.price
                 font: dish.rowFont
                 color: dish.priceColor
-                lineHeight: dish.lineHeight
+                lineHeightMode: Text.FixedHeight
+                lineHeight: dish.rowFont.pixelSize * dish.lineHeight
             }
             Text {
                 text: dish.currency
                 font: dish.rowFont
                 color: dish.currencyColor
-                lineHeight: dish.lineHeight
+                lineHeightMode: Text.FixedHeight
+                lineHeight: dish.rowFont.pixelSize * dish.lineHeight
             }
         }
     }
