@@ -48,10 +48,15 @@ Item {
             model: barState.pageCount
             onContentXChanged: if (width > 0) barState.pagePosition = (contentX - originX) / width
             // A new size, a new number of pages or a showing keeps the page in view, once laid out.
-            function keepPage() { positionViewAtIndex(barState.visiblePage, ListView.Beginning) }
-            onWidthChanged: Qt.callLater(keepPage)
-            onCountChanged: Qt.callLater(keepPage)
-            onVisibleChanged: Qt.callLater(keepPage)
+            onWidthChanged: keepPage.restart()
+            onCountChanged: keepPage.restart()
+            onVisibleChanged: keepPage.restart()
+
+            Timer {
+                id: keepPage
+                interval: 0
+                onTriggered: pager.positionViewAtIndex(barState.visiblePage, ListView.Beginning)
+            }
 
             delegate: Item {
                 id: page
