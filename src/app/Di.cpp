@@ -9,6 +9,7 @@
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
+#include "app/services/ServiceDishImages.h"
 #include "app/services/ServiceLogSender.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceRabbit.h"
@@ -82,6 +83,7 @@ QCoro::Task<void> setupDI() {
         [] { return std::make_shared<TerminalsRestClient>(service<Config>()->terminalsBaseUrl()); });
     r.registerLazySingleton<ServiceDisplayScale>([] { return std::make_shared<ServiceDisplayScale>(); });
     r.registerLazySingleton<ToolsMapperDecimal>([] { return std::make_shared<ToolsMapperDecimal>(); });
+    r.registerLazySingleton<ServiceDishImages>([] { return std::make_shared<ServiceDishImages>(); });
 }
 
 } // namespace gs

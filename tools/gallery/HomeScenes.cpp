@@ -87,7 +87,62 @@ Json context(Json orderJson, bool opened = true, const char* screen = "OrderEdit
                 {"order", std::move(orderJson)}};
 }
 
+Json promotion(const char* name, const QString& imageUrl, Json tags) {
+    return Json{{"name", name}, {"imageUrl", imageUrl.toStdString()}, {"tags", std::move(tags)}};
+}
+
+Json dish(const char* name, const QString& imageUrl, double price, double weight, const char* weightType) {
+    return Json{{"name", name},
+                {"imageUrl", imageUrl.toStdString()},
+                {"price", price},
+                {"weight", weight},
+                {"weightType", weightType}};
+}
+
+// The anonymous guest's loyalty with these promotions and recommended dishes.
+Json loyaltyWith(Json promotions, Json dishes) {
+    Json json = loyalty(false);
+    json["promotions"] = std::move(promotions);
+    json["recommendations"] = std::move(dishes);
+    return json;
+}
+
 } // namespace
+
+QCoro::Task<bool> shootPromo(Gallery& gallery, const QString& prefix, const sim::FakePictureServer& pictures) {
+    const QString pizza = pictures.url(QStringLiteral("promo_pizza.jpg"));
+    const Json promotions = Json::array({
+        promotion("Пицца @GENERAL@Маргарита@GENERAL@ за полцены по будням", pizza, {"Хит", "Только сегодня"}),
+        promotion("!code!COFFEE!code! Второй @GREEN@кофе@GREEN@ в подарок", "", {"Промокод"}),
+        promotion("@SECONDARY@Десерт@SECONDARY@ к любому обеду", pizza, Json::array()),
+    });
+    const Json dishes = Json::array({
+        dish("Суп тыквенный с гренками", pictures.url(QStringLiteral("dish_soup.png")), 390, 300, "г"),
+        dish("Салат с томатами", pictures.url(QStringLiteral("dish_salad.png")), 450, 220, "г"),
+        dish("Чизкейк Нью-Йорк 1 200 ₽", pictures.url(QStringLiteral("dish_dessert.png")), 1200, 0,
+             "шт"),
+        dish("Морс", pictures.url(QStringLiteral("dish_drink.png")), 120.5, 0.5, "л"),
+    });
+    Json many = Json::array();
+    for (int i = 0; i < 7; ++i) many.push_back(promotions[i % 3]);
+    const struct {
+        const char* name;
+        Json loyalty;
+    } scenes[] = {
+        {"promo_promotions", loyaltyWith(promotions, Json::array())},
+        {"promo_dishes_four", loyaltyWith(Json::array(), dishes)},
+        {"promo_dish_single", loyaltyWith(Json::array(), Json::array({dishes[0]}))},
+        {"promo_pill", loyaltyWith(many, Json::array())},
+    };
+    bool ok = true;
+    for (const auto& scene : scenes) {
+        service<ServiceAppContext>()->setContext(AppContext::fromJson(context(order(fewPositions(), scene.loyalty))));
+        // Dish photos pass the dish photos' manager on the way.
+        ok = co_await gallery.shoot(prefix + QString::fromLatin1(scene.name), 1500ms) && ok;
+    }
+    service<ServiceAppContext>()->clear();
+    co_return ok;
+}
 
 QCoro::Task<bool> shootHome(Gallery& gallery, const QString& prefix, const sim::FakePictureServer& pictures) {
     const Json greetings = Json::array({pictures.url(QStringLiteral("greeting_morning.jpg")).toStdString(),

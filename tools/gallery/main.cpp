@@ -72,6 +72,7 @@ QCoro::Task<int> render(const QString& outDir) {
             const QString prefix = preset + QLatin1Char('_') + theme + QLatin1Char('_');
             ok = co_await gs::gallery::shootKitAndDialogs(gallery, prefix) && ok;
             ok = co_await gs::gallery::shootHome(gallery, prefix, pictures) && ok;
+            ok = co_await gs::gallery::shootPromo(gallery, prefix, pictures) && ok;
         }
     }
     co_return ok ? 0 : 1;

@@ -159,45 +159,4 @@ TextStyle labelStyle() {
                       [](M r) { return r.styleSmall12; });
 }
 
-IndicatorLook indicatorLook(int count, int circleLimit) {
-    IndicatorLook look;
-    if (count <= 1) return look;
-    look.visible = true;
-    look.usesText = count >= circleLimit;
-    const bool dark = isDark();
-    configSwitch(
-        [&](B r) {
-            look.container = dark ? r.colorBasicF8F8F8 : r.color101010;
-            look.containerRadius = 12;
-            look.current = r.colorSecondaryFEC001;
-            look.other = Qt::transparent;
-            look.otherBorder = dark ? r.colorLight202020 : r.colorSecondaryFEC001;
-            look.otherBorderWidth = 1.5;
-            look.text = dark ? r.colorLight202020 : r.colorPlainFFFFFF;
-        },
-        [&](C r) {
-            look.container = r.colorBasic080808;
-            look.current = r.colorGeneralD1B155;
-            look.other = r.colorBasicD8D8D8;
-            look.other.setAlpha(102);
-            look.otherBorder = Qt::transparent;
-            look.text = r.colorBasicF8F8F8;
-        },
-        [&](M r) {
-            look.container = dark ? r.colorBasicF0F0F0 : r.colorPlain000000;
-            look.current = r.colorSecondaryFFDC60;
-            look.other = Qt::transparent;
-            look.otherBorder = dark ? r.colorBasic202020 : r.colorBasicD0D0D0;
-            look.otherBorderWidth = 2;
-            look.otherSize = 6;
-            look.text = dark ? r.colorBasic202020 : r.colorBasicF0F0F0;
-        });
-    if (look.usesText) look.containerRadius = 12;
-    return look;
-}
-
-QString indicatorText(int count, int current) {
-    return QString::number(current + 1) + QStringLiteral(" / ") + QString::number(count);
-}
-
 } // namespace gs::home

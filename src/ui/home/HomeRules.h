@@ -76,20 +76,4 @@ TextStyle greetingStyle(); // the anonymous greeting, the client's name and bott
 TextStyle bodyStyle();     // the loyalty text
 TextStyle labelStyle();    // "Привет," and the points label
 
-// The idle slideshow's page dots.
-struct IndicatorLook {
-    bool visible = false;
-    bool usesText = false; // a "3 / 7" pill rather than circles
-    QColor container;
-    double containerRadius = 0;
-    QColor current;
-    QColor other;       // fill of the other circles
-    QColor otherBorder; // transparent: none
-    double otherBorderWidth = 0;
-    double otherSize = 10;
-    QColor text;
-};
-IndicatorLook indicatorLook(int count, int circleLimit);
-QString indicatorText(int count, int current);
-
 } // namespace gs::home

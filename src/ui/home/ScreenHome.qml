@@ -69,6 +69,15 @@ WidgetAppScaffold {
                 anchors.bottomMargin: Sizes.h(20)
                 anchors.left: parent.left
                 anchors.right: parent.right
+
+                WidgetPromoBar {
+                    objectName: "homePromoBar"
+                    anchors.fill: parent
+                    anchors.leftMargin: Sizes.w(20)
+                    anchors.rightMargin: Sizes.w(20)
+                    anchors.topMargin: Sizes.h(20)
+                    maskColor: homeState.panelColor
+                }
             }
         }
 

@@ -3,6 +3,7 @@
 #include "support/time/Scheduler.h"
 #include "ui/kit/ViewState.h"
 
+#include <QColor>
 #include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>

@@ -62,12 +62,13 @@ Rectangle {
         }
     }
 
-    IdlePageIndicator {
+    WidgetSliderIndicator {
         objectName: "idleIndicator"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Sizes.h(20)
         count: idleState.count
         current: idleState.currentIndex
+        circleLimit: 6
     }
 }

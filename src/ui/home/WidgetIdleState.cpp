@@ -5,27 +5,31 @@
 #include "support/logger/Log.h"
 #include "ui/kit/AssetUrl.h"
 
-#include <QPointer>
-
-#include <cmath>
-
 namespace gs {
 
-WidgetIdleState::WidgetIdleState(QObject* parent) : ViewState(parent) {}
+WidgetIdleState::WidgetIdleState(QObject* parent) : ViewState(parent) {
+    connect(&m_pager, &EndlessPager::currentIndexChanged, this, &WidgetIdleState::currentIndexChanged);
+    connect(&m_pager, &EndlessPager::jumpRequested, this, &WidgetIdleState::jumpRequested);
+    connect(&m_pager, &EndlessPager::moveRequested, this, &WidgetIdleState::moveRequested);
+}
 
 void WidgetIdleState::setActive(bool active) {
     if (active == m_active) return;
     m_active = active;
     // Each showing starts on the first page with a full period ahead.
-    m_pagePosition = 0;
-    m_visiblePage = 0;
-    m_currentIndex = 0;
+    m_pager.reset(0);
+    m_pager.setCount(count());
     if (m_active)
-        restartAutoScroll();
+        m_pager.start();
     else
-        m_autoScrollTimer.cancel();
+        m_pager.stop();
     Q_EMIT changed();
     Q_EMIT currentIndexChanged();
+}
+
+void WidgetIdleState::refresh() {
+    m_pager.setCount(count());
+    Q_EMIT changed();
 }
 
 QStringList WidgetIdleState::images() const {
@@ -33,23 +37,9 @@ QStringList WidgetIdleState::images() const {
 }
 
 void WidgetIdleState::setPagePosition(double position) {
-    if (!std::isfinite(position) || position == m_pagePosition) return;
-    m_pagePosition = position;
+    if (position == m_pager.position()) return;
+    m_pager.setPosition(position);
     Q_EMIT pagePositionChanged();
-    const int n = count();
-    if (n == 0) return;
-    // The nearest page; an exact half goes down.
-    const int nearest = static_cast<int>(std::ceil(position - 0.5));
-    if (nearest != m_visiblePage) {
-        m_visiblePage = nearest;
-        // A swipe by hand postpones the next automatic move by a whole period.
-        restartAutoScroll();
-    }
-    const int index = ((nearest % n) + n) % n;
-    if (index != m_currentIndex) {
-        m_currentIndex = index;
-        Q_EMIT currentIndexChanged();
-    }
 }
 
 QString WidgetIdleState::imageUrl(int page) const {
@@ -71,28 +61,10 @@ void WidgetIdleState::imageFailed(const QString& url, bool byPage) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            Q_EMIT changed();
+            refresh();
             Q_EMIT imageDropped();
         },
         Qt::QueuedConnection);
-}
-
-void WidgetIdleState::restartAutoScroll() {
-    QPointer<WidgetIdleState> self(this);
-    m_autoScrollTimer = service<Scheduler>()->periodic(kAutoScrollPeriod, [self] {
-        if (self) self->autoScroll();
-    });
-}
-
-void WidgetIdleState::autoScroll() {
-    const int n = count();
-    if (n == 0) return;
-    int page = static_cast<int>(m_pagePosition);
-    if (page > n) {
-        page %= n;
-        Q_EMIT jumpRequested(page);
-    }
-    Q_EMIT moveRequested(page + 1);
 }
 
 } // namespace gs

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/time/Scheduler.h"
+#include "ui/kit/EndlessPager.h"
 #include "ui/kit/ViewState.h"
 
 #include <QQmlEngine>
@@ -12,7 +12,7 @@ namespace gs {
 
 // The idle slideshow: an endless pager over the usable greeting images that moves on by itself every
 // 6 seconds, and drops an image for good once it fails to load. The pager reports its position in
-// pages; the state asks it to jump or to move on. Uses ServiceAppContext and Scheduler.
+// pages; the state asks it to jump or to move on. Uses ServiceAppContext.
 class WidgetIdleState : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
@@ -27,7 +27,6 @@ class WidgetIdleState : public gs::ViewState {
 
 public:
     static constexpr int kPageCount = 1000000;
-    static constexpr auto kAutoScrollPeriod = std::chrono::seconds(6);
 
     explicit WidgetIdleState(QObject* parent = nullptr);
 
@@ -36,9 +35,9 @@ public:
     QStringList images() const;
     int count() const { return static_cast<int>(images().size()); }
     int pageCount() const { return count() > 0 ? kPageCount : 0; }
-    double pagePosition() const { return m_pagePosition; }
+    double pagePosition() const { return m_pager.position(); }
     void setPagePosition(double position);
-    int currentIndex() const { return m_currentIndex; }
+    int currentIndex() const { return m_pager.currentIndex(); }
 
     // The greeting image of a page, and how the pager loads a greeting image: not before the page has a
     // size, since an unsized picture would be decoded whole.
@@ -56,14 +55,10 @@ Q_SIGNALS:
     void imageDropped();
 
 private:
-    void restartAutoScroll();
-    void autoScroll();
+    void refresh() override;
 
     bool m_active = false;
-    double m_pagePosition = 0;
-    int m_visiblePage = 0;
-    int m_currentIndex = 0;
-    TimerHandle m_autoScrollTimer;
+    EndlessPager m_pager;
 };
 
 } // namespace gs

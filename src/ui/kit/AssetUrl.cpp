@@ -18,8 +18,14 @@ QUrl assetUrl(const QString& path) {
 
 QUrl moduleFileUrl(const QString& fileName) { return QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/") + fileName); }
 
-QUrl networkImageUrl(const QString& url) {
-    return QUrl(QStringLiteral("image://") + QLatin1String(NetworkImageProvider::kId) + QLatin1Char('/') + url);
+namespace {
+QUrl providerUrl(const char* provider, const QString& url) {
+    return QUrl(QStringLiteral("image://") + QLatin1String(provider) + QLatin1Char('/') + url);
 }
+} // namespace
+
+QUrl networkImageUrl(const QString& url) { return providerUrl(NetworkImageProvider::kId, url); }
+
+QUrl dishImageUrl(const QString& url) { return providerUrl(kDishImageProviderId, url); }
 
 } // namespace gs

@@ -14,5 +14,8 @@ QUrl assetUrl(const QString& path);
 QUrl moduleFileUrl(const QString& fileName);
 // A picture from the network through the image cache's provider.
 QUrl networkImageUrl(const QString& url);
+// A dish photo: through the dish photos' cache manager, which looks at the photo's colours on the way.
+inline constexpr const char* kDishImageProviderId = "dish";
+QUrl dishImageUrl(const QString& url);
 
 } // namespace gs

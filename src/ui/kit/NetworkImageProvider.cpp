@@ -15,9 +15,9 @@ namespace {
 class NetworkImageResponse : public QQuickImageResponse {
 public:
     NetworkImageResponse(QUrl url, QSize requestedSize, ImageDiskCache cache,
-                         std::shared_ptr<PictureDownloads> downloads)
+                         std::shared_ptr<PictureDownloads> downloads, NetworkImageProvider::Headers headers)
         : m_url(std::move(url)), m_requestedSize(requestedSize), m_cache(std::move(cache)),
-          m_downloads(std::move(downloads)) {
+          m_downloads(std::move(downloads)), m_headers(std::move(headers)) {
         QMetaObject::invokeMethod(this, &NetworkImageResponse::start, Qt::QueuedConnection);
     }
     ~NetworkImageResponse() override { withdraw(); }
@@ -42,7 +42,7 @@ private:
             }
         }
         if (!m_url.isValid() || m_url.isRelative()) return fail(QStringLiteral("Not a picture address"));
-        auto* download = new PictureDownload(m_url);
+        auto* download = new PictureDownload(m_url, m_headers);
         m_downloadId = download->id();
         connect(download, &PictureDownload::done, this, &NetworkImageResponse::arrived);
         m_downloads->enqueue(download);
@@ -81,6 +81,7 @@ private:
     QSize m_requestedSize;
     ImageDiskCache m_cache;
     std::shared_ptr<PictureDownloads> m_downloads;
+    NetworkImageProvider::Headers m_headers;
     quint64 m_downloadId = 0;
     bool m_finished = false;
     QImage m_image;
@@ -89,8 +90,9 @@ private:
 
 } // namespace
 
-NetworkImageProvider::NetworkImageProvider(QString cacheDirectory, PictureDownloads::Limits limits)
-    : m_cache(std::move(cacheDirectory)), m_downloads(new PictureDownloads(limits), [](PictureDownloads* downloads) {
+NetworkImageProvider::NetworkImageProvider(QString cacheDirectory, Headers headers, PictureDownloads::Limits limits)
+    : m_cache(std::move(cacheDirectory)), m_headers(std::move(headers)),
+      m_downloads(new PictureDownloads(limits), [](PictureDownloads* downloads) {
           if (downloads->thread() == QThread::currentThread())
               delete downloads;
           else
@@ -98,7 +100,7 @@ NetworkImageProvider::NetworkImageProvider(QString cacheDirectory, PictureDownlo
       }) {}
 
 QQuickImageResponse* NetworkImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
-    return new NetworkImageResponse(QUrl(id), requestedSize, m_cache, m_downloads);
+    return new NetworkImageResponse(QUrl(id), requestedSize, m_cache, m_downloads, m_headers);
 }
 
 } // namespace gs

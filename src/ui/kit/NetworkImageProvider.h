@@ -17,7 +17,10 @@ public:
     static constexpr const char* kId = "network";
     static constexpr qint64 kMaxBytes = kMaxPictureBytes;
 
-    explicit NetworkImageProvider(QString cacheDirectory, PictureDownloads::Limits limits = {});
+    using Headers = PictureDownload::Headers;
+
+    // `headers` go with every download.
+    explicit NetworkImageProvider(QString cacheDirectory, Headers headers = {}, PictureDownloads::Limits limits = {});
 
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
 
@@ -26,6 +29,7 @@ public:
 
 private:
     ImageDiskCache m_cache;
+    Headers m_headers;
     // Shared with the responses, which may outlive the provider; deleted in its own thread.
     std::shared_ptr<PictureDownloads> m_downloads;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QUrl>
 
 #include <atomic>
@@ -14,9 +16,13 @@ class PictureDownload : public QObject {
     Q_OBJECT
 
 public:
-    explicit PictureDownload(QUrl url) : m_url(std::move(url)), m_id(++s_lastId) {}
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+    explicit PictureDownload(QUrl url, Headers headers = {})
+        : m_url(std::move(url)), m_headers(std::move(headers)), m_id(++s_lastId) {}
 
     const QUrl& url() const { return m_url; }
+    const Headers& headers() const { return m_headers; }
     // Names the download when its asker withdraws; never reused.
     quint64 id() const { return m_id; }
 
@@ -28,6 +34,7 @@ private:
     static inline std::atomic<quint64> s_lastId{0};
 
     QUrl m_url;
+    Headers m_headers;
     quint64 m_id;
 };
 

@@ -62,7 +62,9 @@ void PictureDownloads::startWaiting() {
 
 void PictureDownloads::start(PictureDownload* download) {
     const quint64 id = download->id();
-    QNetworkReply* reply = m_network.get(QNetworkRequest(download->url()));
+    QNetworkRequest request(download->url());
+    for (const auto& [name, value] : download->headers()) request.setRawHeader(name, value);
+    QNetworkReply* reply = m_network.get(request);
     Running& running = m_running[id];
     running.download = download;
     running.reply = reply;

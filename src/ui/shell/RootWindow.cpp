@@ -1,12 +1,15 @@
 #include "ui/shell/RootWindow.h"
 
 #include "app/App.h"
+#include "app/services/ServiceDishImages.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/display/ServiceDisplayScale.h"
 #include "support/logger/Log.h"
 #include "support/storage/AppPaths.h"
 #include "support/ui/ToolsNavigator.h"
 #include "ui/kit/AssetUrl.h"
+#include "ui/kit/CacheManagerImageProvider.h"
+#include "ui/kit/DefaultImageCacheManager.h"
 #include "ui/kit/NetworkImageProvider.h"
 #include "ui/kit/TintedIconProvider.h"
 #include "ui/shell/ManifestFonts.h"
@@ -39,9 +42,14 @@ void RootWindow::configureEngine(QQmlEngine& engine) {
     // module resolve only the module's types that are already loaded.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(QString::fromLatin1(TintedIconProvider::kId), new TintedIconProvider());
-    engine.addImageProvider(
-        QString::fromLatin1(NetworkImageProvider::kId),
-        new NetworkImageProvider(QDir(service<AppPaths>()->cacheDir()).filePath(QStringLiteral("images"))));
+    const QString imageCache = QDir(service<AppPaths>()->cacheDir()).filePath(QStringLiteral("images"));
+    engine.addImageProvider(QString::fromLatin1(NetworkImageProvider::kId), new NetworkImageProvider(imageCache));
+    // The image cache's own manager, which the dish photos' one wraps; a test may bring its own.
+    auto& registry = ServiceRegistry::current();
+    if (!registry.isRegistered<ImageCacheManager>())
+        registry.registerSingleton<ImageCacheManager>(std::make_shared<DefaultImageCacheManager>(imageCache));
+    engine.addImageProvider(QString::fromLatin1(kDishImageProviderId),
+                            new CacheManagerImageProvider([] { return service<ServiceDishImages>(); }));
 }
 
 bool RootWindow::load(const QString& screen, bool fullScreen, QSize windowSize) {

@@ -208,16 +208,14 @@ TEST(HomeRulesTest, ColoursFollowTheDesignTypeAndTheme) {
         const char* preset;
         const char* theme;
         QRgb panel, card, text, accent;
-        QRgb indicatorContainer, indicatorCurrent;
-        double otherSize;
     };
     const std::vector<Case> cases{
-        {"basic", "light", 0xFFF8F8F8, 0xFFFEFEFE, 0xFF101010, 0xFFFF1E1E, 0xFF101010, 0xFFFEC001, 10},
-        {"basic", "dark", 0xFF202020, 0xFF000000, 0xFFF8F8F8, 0xFFFF4040, 0xFF202020, 0xFFD4A000, 10},
-        {"classic", "light", 0xFFF8F8F8, 0xFFD8D8D8, 0xFF080808, 0xFF977C2C, 0xFFF8F8F8, 0xFF977C2C, 10},
-        {"classic", "dark", 0xFF080808, 0xFF303030, 0xFFF8F8F8, 0xFFD1B155, 0xFF080808, 0xFFD1B155, 10},
-        {"modern", "light", 0xFFD0D0D0, 0xFFF0F0F0, 0xFF202020, 0xFF583030, 0xFF000000, 0xFFFFDC60, 6},
-        {"modern", "dark", 0xFF343434, 0xFF202020, 0xFFF0F0F0, 0xFFA34522, 0xFF202020, 0xFFCB552A, 6},
+        {"basic", "light", 0xFFF8F8F8, 0xFFFEFEFE, 0xFF101010, 0xFFFF1E1E},
+        {"basic", "dark", 0xFF202020, 0xFF000000, 0xFFF8F8F8, 0xFFFF4040},
+        {"classic", "light", 0xFFF8F8F8, 0xFFD8D8D8, 0xFF080808, 0xFF977C2C},
+        {"classic", "dark", 0xFF080808, 0xFF303030, 0xFFF8F8F8, 0xFFD1B155},
+        {"modern", "light", 0xFFD0D0D0, 0xFFF0F0F0, 0xFF202020, 0xFF583030},
+        {"modern", "dark", 0xFF343434, 0xFF202020, 0xFFF0F0F0, 0xFFA34522},
     };
     for (const Case& c : cases) {
         useDesign(c.preset, c.theme);
@@ -226,32 +224,7 @@ TEST(HomeRulesTest, ColoursFollowTheDesignTypeAndTheme) {
         EXPECT_EQ(home::guestCardColor(), QColor::fromRgba(c.card)) << name;
         EXPECT_EQ(home::guestTextColor(), QColor::fromRgba(c.text)) << name;
         EXPECT_EQ(home::guestAccentColor(), QColor::fromRgba(c.accent)) << name;
-        const home::IndicatorLook look = home::indicatorLook(2, 6);
-        EXPECT_EQ(look.container, QColor::fromRgba(c.indicatorContainer)) << name;
-        EXPECT_EQ(look.current, QColor::fromRgba(c.indicatorCurrent)) << name;
-        EXPECT_EQ(look.otherSize, c.otherSize) << name;
     }
-}
-
-TEST(HomeRulesTest, TheIndicatorShowsNothingForOnePageCirclesForAFewAndAPillForMany) {
-    test::TestServices services{true};
-    useDesign("basic", "light");
-    struct Case {
-        int count;
-        bool visible;
-        bool usesText;
-    };
-    for (const Case& c : std::vector<Case>{{0, false, false},
-                                           {1, false, false},
-                                           {2, true, false},
-                                           {5, true, false},
-                                           {6, true, true},
-                                           {40, true, true}}) {
-        const home::IndicatorLook look = home::indicatorLook(c.count, 6);
-        EXPECT_EQ(look.visible, c.visible) << c.count;
-        EXPECT_EQ(look.usesText, c.usesText) << c.count;
-    }
-    EXPECT_EQ(home::indicatorText(7, 2), "3 / 7");
 }
 
 } // namespace

@@ -8,16 +8,21 @@
 
 namespace gs::test {
 
-// Pictures on loopback: "/<name>.png" answers a generated one-colour PNG, anything else 404.
+// Pictures on loopback: "/<name>.png" answers the PNG added under that name, anything else 404.
 class PictureServer final : public sim::FakeServer {
 public:
     void add(const QString& name, QColor color, QSize size = QSize(64, 48)) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(color);
+        add(name, image);
+    }
+    void add(const QString& name, const QImage& image) {
         QBuffer buffer(&m_pictures[name]);
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
     }
+    // Answers `bytes` as they are, a picture or not.
+    void addBytes(const QString& name, QByteArray bytes) { m_pictures[name] = std::move(bytes); }
     QString url(const QString& name) const { return baseUrl() + QLatin1Char('/') + name + QStringLiteral(".png"); }
 
 protected:

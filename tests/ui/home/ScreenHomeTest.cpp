@@ -108,7 +108,7 @@ TEST_F(ScreenHomeTest, AFailedImageLeavesTheSlideshowAndTheLastOneLeavesTheScree
     const QString missing = pictures.url("missing");
     EXPECT_TRUE(service<ServiceAppContext>()->failedImageUrls().contains(missing));
     EXPECT_TRUE(services.log().contains("Failed show " + missing) || services.log().contains("errorWidget " + missing));
-    EXPECT_FALSE(shown("idleIndicatorDots"));
+    EXPECT_FALSE(shown("idleIndicator"));
     ASSERT_TRUE(showsColour(Qt::red));
     advance(seconds(6));
     ASSERT_TRUE(settlesOn(1));

@@ -67,7 +67,7 @@ protected:
 
     test::TestServices services;
     QTemporaryDir dir;
-    NetworkImageProvider provider{dir.filePath("cache"), {.total = seconds(30), .idle = seconds(10)}};
+    NetworkImageProvider provider{dir.filePath("cache"), {}, {.total = seconds(30), .idle = seconds(10)}};
     test::HandAnsweredServer server;
 };
 

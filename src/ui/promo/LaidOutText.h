@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QTextLayout>
+
+namespace gs {
+
+// Text laid out as the carousel draws it: wrapped at word boundaries within a width, aligned in it, and
+// lines `lineHeight` times the font size apart (their natural height at 0), the extra space shared above
+// and below in the proportion of ascent and descent. Only the first `maxLines` lines are shown (all at 0).
+// `formats` colour ranges of the text; the rest is drawn in the painter's pen.
+class LaidOutText {
+public:
+    LaidOutText(const QString& text, const QFont& font, double lineHeight, double width, Qt::Alignment alignment,
+                int maxLines, const QList<QTextLayout::FormatRange>& formats = {});
+    LaidOutText(const LaidOutText&) = delete;
+    LaidOutText& operator=(const LaidOutText&) = delete;
+
+    // It fits unless it needs more lines than shown, or is higher or wider than `limits`.
+    bool fitsIn(QSizeF limits) const;
+    int shownLines() const { return static_cast<int>(m_lineTops.size()); }
+    bool exceedsLines() const { return m_exceedsLines; }
+    // The shown lines' height and the widest one's width.
+    QSizeF size() const { return {m_widest, m_height}; }
+
+    // One box per shown line that holds a character of [from, to), as high as the line.
+    QList<QRectF> boxes(qsizetype from, qsizetype to) const;
+    void draw(QPainter* painter) const;
+
+private:
+    QTextLayout m_layout;
+    QList<double> m_lineTops;
+    double m_lineAdvance = 0;
+    double m_height = 0;
+    double m_widest = 0;
+    bool m_exceedsLines = false;
+};
+
+} // namespace gs

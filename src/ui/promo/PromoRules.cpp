@@ -1,0 +1,253 @@
+#include "ui/promo/PromoRules.h"
+
+#include "app/tools/ToolsMapperDecimal.h"
+#include "branding/services/DesignHelpers.h"
+#include "branding/tools/GlobalLink.h"
+#include "ui/kit/TextStyleAxis.h"
+
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gs::promo {
+
+namespace {
+using B = const DesignConfigBasic&;
+using C = const DesignConfigClassic&;
+using M = const DesignConfigModern&;
+
+constexpr QChar kNoBreakSpace = QChar(0x00A0);
+
+// Dish texts are set semi-bold and narrow.
+TextStyle condensed(const TextStyle& style) {
+    return kit::withAxis(kit::withAxis(style, QStringLiteral("wght"), 600), QStringLiteral("wdth"), 80);
+}
+
+bool isSvg(const QString& path) { return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
+} // namespace
+
+QList<PromoPage> pageList(const QList<Promotion>& promotions, const QList<Recommendation>& recommendations) {
+    QList<PromoPage> pages;
+    for (qsizetype first = 0; first < recommendations.size(); first += 4)
+        pages.append({recommendations.mid(first, 4), std::nullopt});
+    for (const Promotion& promotion : promotions) pages.append({{}, promotion});
+    return pages;
+}
+
+QList<QRectF> recommendationCards(int count, QSizeF page, QSizeF gap) {
+    const auto centredIn = [](QRectF cell, bool isSingle) {
+        QRectF card(QPointF(), recommendationCardSize(cell.size(), isSingle));
+        card.moveCenter(cell.center());
+        return card;
+    };
+    if (count <= 0) return {};
+    if (count == 1) return {centredIn(QRectF(QPointF(), page), true)};
+    const QSizeF cell((page.width() - gap.width()) / 2, (page.height() - gap.height()) / 2);
+    const int rows = (count + 1) / 2;
+    QList<QRectF> cards;
+    for (int i = 0; i < count; ++i) {
+        const int row = rows == 1 ? 1 : i / 2; // counted from the bottom
+        const double x = (i % 2) * (cell.width() + gap.width());
+        const double y = (1 - row) * (cell.height() + gap.height());
+        cards.append(centredIn(QRectF(QPointF(x, y), cell), false));
+    }
+    return cards;
+}
+
+double fittedFontSize(double base, double minimum, double maximum, double textScale, const FitsAt& fits) {
+    const double kept = std::clamp(base, minimum, std::max(minimum, maximum));
+    if (fits(kept * textScale)) return kept * textScale;
+    auto lo = static_cast<long long>(std::floor(minimum));
+    auto hi = static_cast<long long>(std::ceil(kept));
+    bool any = false;
+    while (lo <= hi) {
+        const long long mid = lo + (hi - lo) / 2;
+        if (fits(static_cast<double>(mid) * textScale)) {
+            lo = mid + 1;
+            any = true;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    if (!any) ++hi;
+    return static_cast<double>(hi) * textScale;
+}
+
+double shrunkFontSize(double start, const FitsAt& fits) {
+    constexpr double kSmallest = 10;
+    for (double size = std::min(start, 40.0); size > kSmallest; size -= 1)
+        if (fits(size)) return size;
+    return kSmallest;
+}
+
+DesignedPicture designedPicture(const QString& path, const QString& devUrl) {
+    const QString host = devUrl.isEmpty() ? QString() : QUrl(devUrl).host();
+    if (!host.isEmpty()) {
+        const QString link = useGlobalLinkIfNeed(path, QStringLiteral("https://") + host);
+        return {isSvg(link) ? DesignedPicture::Kind::NetworkSvg : DesignedPicture::Kind::Network, link};
+    }
+    const QString asset = QStringLiteral("assets/images/") + path.section(QLatin1Char('/'), -1);
+    return {isSvg(asset) ? DesignedPicture::Kind::AssetSvg : DesignedPicture::Kind::Asset, asset};
+}
+
+DesignedPicture promoStub(const DesignConfig& config, const QString& devUrl) {
+    if (config.promotion_banner_placeholder) return designedPicture(*config.promotion_banner_placeholder, devUrl);
+    const char* type = config.isClassic() ? "classic" : config.isModern() ? "modern" : "basic";
+    return {DesignedPicture::Kind::Asset, QStringLiteral("assets/%1/image_promo.png").arg(QLatin1String(type))};
+}
+
+std::optional<DesignedPicture> dishPlaceholder(const DesignConfig& config, const QString& devUrl) {
+    if (!config.dish_placeholder) return std::nullopt;
+    return designedPicture(*config.dish_placeholder, devUrl);
+}
+
+double barRadius(const DesignConfig& config) { return config.isModern() ? 0 : config.rounded_card.value_or(16); }
+
+double indicatorOffset() {
+    return configSwitch([](B) { return 20.0; }, [](C) { return 10.0; }, [](M) { return 20.0; });
+}
+
+PromoCardLook promoCardLook() {
+    const DesignConfig& config = currentDesignConfig();
+    PromoCardLook look;
+    look.backdrop = Qt::transparent;
+    look.firstTagBorder = look.tagBorder = Qt::transparent;
+    configSwitch(
+        [&](B r) {
+            look.variant = PromoCardLook::Variant::Basic;
+            look.firstTagFill = r.colorGeneralFF1E1E;
+            look.tagFill = r.color101010;
+            look.firstTagText = look.tagText = r.colorBasicF8F8F8;
+        },
+        [&](C r) {
+            look.variant = PromoCardLook::Variant::Classic;
+            look.backdrop = r.colorPlain000000;
+            const bool light = isLight();
+            look.toneFill = light ? r.colorBasicF8F8F8 : r.colorPlain000000;
+            look.toneFill.setAlphaF(0.3);
+            look.toneGradient = light ? r.colorBasicF8F8F8 : r.colorBasic080808;
+            look.lines = r.colorSecondary625225;
+            look.firstTagFill = r.colorGeneralD1B155;
+            look.tagFill = r.colorBasic080808;
+            look.firstTagText = look.tagText = config.banner_label_text_color.value_or(r.colorBasicD8D8D8);
+        },
+        [&](M r) {
+            look.variant = PromoCardLook::Variant::Modern;
+            look.lines = r.colorBasicD0D0D0;
+            look.firstTagFill = look.tagFill = Qt::transparent;
+            look.firstTagBorder = look.firstTagText = r.colorGeneralFF6060;
+            look.tagBorder = r.colorSecondaryFFDC60;
+            look.tagText = config.banner_label_text_color.value_or(r.colorSecondaryFFDC60);
+            look.upperCaseTags = config.isDefaultUpperCase();
+        });
+    return look;
+}
+
+PromoNameLook promoNameLook(const QString& rawName) {
+    PromoNameLook look;
+    const bool dark = isDark();
+    configSwitch(
+        [&](B r) {
+            look.style = r.styleBasic60;
+            look.color = dark ? r.color101010 : r.colorPlainFFFFFF;
+        },
+        [&](C r) {
+            look.style = r.styleTitle70;
+            look.color = dark ? r.colorBasicD8D8D8 : r.colorBasic080808;
+            look.centred = true;
+        },
+        [&](M r) {
+            look.style = r.styleBasic60;
+            if (rawName.size() > 8) look.style.fontSize = look.style.fontSize.value_or(60) - 2;
+            look.color = r.colorSecondaryFFDC60;
+            look.centred = true;
+            look.maxLines = 2;
+        });
+    look.style = scaledTextStyle(look.style);
+    const QString& family = look.style.fontFamily;
+    if (family == QLatin1String("Pragmatica") || family == QLatin1String("Helsa Display")) {
+        look.highlightTop = 11;
+        look.highlightHeightDelta = -18;
+    }
+    return look;
+}
+
+QSizeF recommendationCardSize(QSizeF cell, bool isSingle) {
+    const double ratio = isSingle ? 427.0 / 548.0 : 176.0 / 225.0;
+    const double width = std::max(0.0, std::min(cell.width(), cell.height() * ratio));
+    return {width, width / ratio};
+}
+
+RecommendationLayout recommendationLayout(double cardWidth, bool isSingle) {
+    RecommendationLayout layout;
+    layout.k = cardWidth / 176;
+    layout.padding = isSingle ? 40 : 16 * layout.k;
+    layout.photoHeight = 135 * layout.k;
+    layout.bottomGap = isSingle ? 14 : 0;
+    return layout;
+}
+
+RecommendationLook recommendationLook(double k, const std::optional<QColor>& photoColor) {
+    const DesignConfig& config = currentDesignConfig();
+    const bool dark = isDark();
+    // The background-dish colours apply whenever the design names a background for the dishes.
+    const bool dishColours = config.background_dish.has_value();
+    const auto priceOr = [&](QColor fallback) { return config.product_list_price_text_color.value_or(fallback); };
+    RecommendationLook look;
+    look.radius = config.rounded_card.value_or(15);
+    look.upperCase = config.isDefaultUpperCase();
+    configSwitch(
+        [&](B r) {
+            look.background = r.colorPlainFFFFFF;
+            look.nameStyle = r.styleSmall12;
+            look.nameColor = r.color101010;
+            look.rowStyle = r.styleSmall12;
+            look.rowStyle = condensed(look.rowStyle);
+            look.weightColor = r.colorDark606060;
+            look.priceColor = dishColours ? r.color101010 : priceOr(r.colorGeneralFF1E1E);
+            look.currencyColor = dishColours ? r.color101010 : r.colorDark606060;
+        },
+        [&](C r) {
+            look.background = r.colorPlain000000;
+            look.nameStyle = r.styleSmall12;
+            look.nameColor = r.colorBasicD8D8D8;
+            look.rowStyle = r.styleSmall12;
+            look.weightColor = look.currencyColor = r.colorDark808080;
+            look.priceColor = dishColours ? r.colorGeneralD1B155 : priceOr(r.colorGeneralD1B155);
+        },
+        [&](M r) {
+            look.background = r.colorPlain000000;
+            look.nameStyle = r.styleSmall12;
+            look.nameColor = dark ? r.colorBasic202020 : r.colorBasicF0F0F0;
+            look.rowStyle = r.styleSmall12;
+            look.weightColor = look.currencyColor = r.colorBasicD0D0D0;
+            const QColor price = dark ? r.colorBasic202020 : r.colorSecondaryFFDC60;
+            look.priceColor = dishColours ? price : priceOr(price);
+        });
+    if (photoColor) look.background = *photoColor;
+    look.nameStyle.fontSize = 12 * k;
+    look.nameStyle.height = 7.0 / 6;
+    look.nameStyle = condensed(look.nameStyle);
+    look.rowStyle.fontSize = 12 * k;
+    look.rowStyle.height = 7.0 / 6;
+    return look;
+}
+
+QString weightText(const Recommendation& recommendation) {
+    const ToolsMapperDecimal mapper;
+    QString text = recommendation.weight > Decimal() ? mapper.roundPrice_optionalDot(recommendation.weight) : QString();
+    if (!recommendation.weightType.isEmpty()) text += kNoBreakSpace + recommendation.weightType;
+    return text;
+}
+
+QString priceText(const Recommendation& recommendation) {
+    return ToolsMapperDecimal().roundPrice_optionalDot(recommendation.price);
+}
+
+QString currencyText(bool upperCase) {
+    const QString sign = kNoBreakSpace + QStringLiteral("₽");
+    return upperCase ? sign.toUpper() : sign;
+}
+
+} // namespace gs::promo

@@ -1,0 +1,73 @@
+#include "ui/promo/WidgetPromoState.h"
+
+#include "app/services/ServiceAppContext.h"
+#include "branding/services/DesignHelpers.h"
+#include "branding/tools/TextStyleFont.h"
+#include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
+#include "support/events/ToolsEventBus.h"
+#include "support/logger/Log.h"
+#include "ui/kit/AssetUrl.h"
+
+#include <QCoreApplication>
+
+namespace gs {
+
+namespace {
+using B = const DesignConfigBasic&;
+using C = const DesignConfigClassic&;
+using M = const DesignConfigModern&;
+
+TextStyle tagStyle() {
+    const double fontFactor = service<ServiceDisplayScale>()->fontFactor();
+    return configSwitch(
+        [&](B r) {
+            TextStyle style = r.styleSmall12;
+            style.fontSize = style.fontSize.value_or(14) * fontFactor;
+            return style;
+        },
+        [](C r) { return scaledTextStyle(r.styleSmall12); }, [](M r) { return scaledTextStyle(r.styleSmall14); });
+}
+} // namespace
+
+WidgetPromoState::WidgetPromoState(QObject* parent) : ViewState(parent) { refresh(); }
+
+void WidgetPromoState::setPromotionIndex(int index) {
+    if (index == m_index) return;
+    m_index = index;
+    refresh();
+}
+
+void WidgetPromoState::refresh() {
+    const QList<Promotion> promotions = service<ServiceAppContext>()->getPromotions();
+    m_promotion = m_index >= 0 && m_index < promotions.size() ? promotions[m_index] : Promotion();
+    m_look = promo::promoCardLook();
+    m_tags = m_promotion.tags;
+    if (m_look.upperCaseTags)
+        for (QString& tag : m_tags) tag = tag.toUpper();
+    m_tagFont = textStyleFont(tagStyle());
+    Q_EMIT changed();
+}
+
+QUrl WidgetPromoState::imageSource() const {
+    return m_promotion.imageUrl.isEmpty() ? QUrl() : networkImageUrl(m_promotion.imageUrl);
+}
+
+void WidgetPromoState::imageFailed(bool byCard) {
+    const QString url = m_promotion.imageUrl;
+    if (url.isEmpty()) return;
+    // The image view reports a status, not a reason.
+    logE((byCard ? QStringLiteral("errorWidget ") : QStringLiteral("Failed show ")) + url,
+         QStringLiteral("the picture could not be downloaded or decoded"));
+    if (!service<ServiceAppContext>()->addFailedImageUrl(url)) return;
+    // On the next turn: the rebuild takes this card, and the failing image with it, away.
+    const std::weak_ptr<ToolsEventBus> bus = service<ToolsEventBus>();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [bus] {
+            if (const auto alive = bus.lock()) alive->post(EventAppContextChanged());
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace gs
