@@ -107,12 +107,13 @@ public:
     qint64 pid() const { return m_process.processId(); }
     bool running() const { return m_process.state() == QProcess::Running; }
 
-    // From the given time on.
+    // From the given time on; a loop still stuck counts from its last report until now.
     qint64 longestStallSince(qint64 since) const {
         qint64 longest = 0;
         for (const auto& [at, stall] : m_stalls)
             if (at >= since) longest = std::max(longest, stall);
-        return longest;
+        const qint64 lastReport = m_stalls.empty() ? since : std::max(since, m_stalls.back().first);
+        return std::max(longest, monotonicMs() - lastReport);
     }
     // When a frame first showed this order or a later one, at or after `since`; -1 when none did.
     qint64 drawnAtOrAfter(int number, qint64 since) const {
