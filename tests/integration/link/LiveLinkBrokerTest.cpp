@@ -88,13 +88,14 @@ protected:
                                  Json{{"terminalId", kPlugin}, {"currentIikoScreen", screen}}, std::nullopt));
     }
 
+    // A delivered context is applied on the listener's next turn, which runs in virtual time.
     bool contextArrives(const QString& screen) {
-        return QTest::qWaitFor(
+        return runVirtualTimeUntil(
             [&] {
                 auto context = service<ServiceAppContext>()->context();
                 return context && context->currentIikoScreen == screen;
             },
-            kWaitMs);
+            ServiceRabbit::kContextSpacing);
     }
 
     test::Backend backend;
