@@ -3,6 +3,7 @@
 #include "platform/CommandLine.h"
 #include "support/async/Async.h"
 #include "ui/dialogs/WidgetAlertPresenter.h"
+#include "ui/shell/LoopProbe.h"
 #include "ui/shell/RootWindow.h"
 
 #include <QGuiApplication>
@@ -10,20 +11,23 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
 namespace {
 
-QCoro::Task<void> run(std::shared_ptr<gs::ConfigProduct> product, QStringList arguments, gs::RootWindow& root) {
+QCoro::Task<void> run(std::shared_ptr<gs::ConfigProduct> product, QStringList arguments, gs::RootWindow& root,
+                      std::unique_ptr<gs::LoopProbe>& probe) {
     try {
-        co_await gs::App::start(product, std::move(arguments), [&root, product] {
+        co_await gs::App::start(product, std::move(arguments), [&root, &probe, product] {
             const auto& settings = product->settings();
             if (!root.load(settings.screen, !settings.windowSize.isValid(), settings.windowSize)) {
                 QCoreApplication::exit(1);
                 return;
             }
             gs::WidgetAlertPresenter::install();
+            if (gs::LoopProbe::isWanted()) probe = std::make_unique<gs::LoopProbe>(root.window());
         });
     } catch (...) {
         // Start-up failed before a window existed: say why and end rather than sit invisible.
@@ -55,6 +59,7 @@ int main(int argc, char* argv[]) {
     }
 
     gs::RootWindow root;
-    run(product, arguments, root);
+    std::unique_ptr<gs::LoopProbe> probe;
+    run(product, arguments, root, probe);
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
+#include "support/logger/LogTextBytes.h"
 #include "support/time/DateTimeText.h"
 
 #include <QRegularExpression>
@@ -31,8 +32,13 @@ ServiceLogSender::~ServiceLogSender() { m_timer.cancel(); }
 void ServiceLogSender::addLog(const LogEvent& event) {
     // Without a log server nothing is ever sent, so nothing is kept either.
     if (!m_target.isEnabled()) return;
-    while (m_pending.size() > kMaxPending) m_pending.pop_front();
+    const qsizetype bytes = textBytes(event);
+    while (!m_pending.empty() && (m_pending.size() > kMaxPending || m_pendingBytes + bytes > kMaxPendingBytes)) {
+        m_pendingBytes -= textBytes(m_pending.front().event);
+        m_pending.pop_front();
+    }
     m_pending.push_back({m_nextId++, event});
+    m_pendingBytes += bytes;
 }
 
 void ServiceLogSender::init() {
@@ -74,7 +80,7 @@ QCoro::Task<void> ServiceLogSender::sendLogs() {
 
     if (response && QString::number(response->statusCode).startsWith(QLatin1Char('2'))) {
         // Events queued while the request ran came after the batch and stay.
-        if (lastId) std::erase_if(m_pending, [&](const Pending& p) { return p.id <= *lastId; });
+        if (lastId) dropPendingIf([&](const Pending& p) { return p.id <= *lastId; });
         updateTimer();
         co_return;
     }
@@ -125,7 +131,17 @@ std::optional<QDateTime> ServiceLogSender::_parseOldestAcceptableTimestamp(const
 }
 
 qsizetype ServiceLogSender::removeOlderThan(const QDateTime& time) {
-    return static_cast<qsizetype>(std::erase_if(m_pending, [&](const Pending& p) { return p.event.time < time; }));
+    const std::size_t before = m_pending.size();
+    dropPendingIf([&](const Pending& p) { return p.event.time < time; });
+    return static_cast<qsizetype>(before - m_pending.size());
+}
+
+void ServiceLogSender::dropPendingIf(const std::function<bool(const Pending&)>& which) {
+    std::erase_if(m_pending, [&](const Pending& p) {
+        if (!which(p)) return false;
+        m_pendingBytes -= textBytes(p.event);
+        return true;
+    });
 }
 
 Json ServiceLogSender::currentLabels() const {

@@ -11,19 +11,22 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace gs {
 
 // Queues every log event in memory and pushes the queue to the log server five minutes after each
-// attempt; a batch leaves the queue only when the server accepted it. The queue is bounded by count
-// and by age, so an unreachable server costs a fixed amount of memory.
+// attempt; a batch leaves the queue only when the server accepted it. The queue is bounded by count,
+// size and age, so an unreachable server costs a fixed amount of memory.
 // Reads at send time: ServiceTerminals (own terminal id) and ServiceAppContext (the current context).
 class ServiceLogSender : public std::enable_shared_from_this<ServiceLogSender> {
 public:
     // More than this many pending events drops the oldest before a new one is added.
     static constexpr std::size_t kMaxPending = 1000;
+    // And the oldest go while the texts would take more than this, so one push stays small.
+    static constexpr qsizetype kMaxPendingBytes = 4 * 1024 * 1024;
     static constexpr Milliseconds kSendDelay{300000};
     static constexpr std::chrono::seconds kMaxAge{86400};
     // A server's error answer is quoted in a log line up to this many characters.
@@ -54,6 +57,7 @@ private:
     void _removeLogsOlderThanAcceptableTime(const QString& text);
     // How many pending events were older than the given time and are now gone.
     qsizetype removeOlderThan(const QDateTime& time);
+    void dropPendingIf(const std::function<bool(const Pending&)>& which);
     Json currentLabels() const;
     QString withoutCredential(QString text) const;
 
@@ -62,6 +66,7 @@ private:
     std::shared_ptr<Scheduler> m_scheduler;
     HttpClient m_http;
     std::deque<Pending> m_pending;
+    qsizetype m_pendingBytes = 0;
     std::uint64_t m_nextId = 0;
     TimerHandle m_timer;
 };

@@ -5,6 +5,7 @@
 #include "app/services/ServiceReconnectManager.h"
 #include "app/services/ServiceTerminals.h"
 #include "config/Config.h"
+#include "platform/MemoryRelease.h"
 #include "platform/amqp/AmqpChannel.h"
 #include "platform/amqp/AmqpConsumer.h"
 #include "platform/amqp/AmqpError.h"
@@ -15,6 +16,7 @@
 #include "support/time/Scheduler.h"
 #include "support/tools/ErrorDescription.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace gs {
@@ -181,6 +183,26 @@ void ServiceRabbit::listenToConsumer(std::shared_ptr<AmqpConsumer> consumer, con
             self->m_isConnected = false;
             self->requestFullReconnect(QStringLiteral("rabbit_consumer_error"));
         });
+}
+
+void ServiceRabbit::onMessage(const QByteArray& body) {
+    // While a turn is pending (or the spacing after an applied context runs), it takes this one too.
+    if (m_router.onMessage(body) && !m_applyTurn.isActive()) scheduleApply(Milliseconds(0));
+}
+
+void ServiceRabbit::scheduleApply(Milliseconds delay) {
+    std::weak_ptr<ServiceRabbit> weak = weak_from_this();
+    m_applyTurn = service<Scheduler>()->singleShot(delay, [weak] {
+        if (auto self = weak.lock()) self->applyWaitingContext();
+    });
+}
+
+void ServiceRabbit::applyWaitingContext() {
+    const qsizetype replacedSize = m_router.appliedBodySize();
+    if (!m_router.applyLatest()) return;
+    scheduleApply(kContextSpacing);
+    if (std::max(replacedSize, m_router.appliedBodySize()) >= kReleaseMemoryAfterBytes)
+        m_memoryRelease = service<Scheduler>()->singleShot(kReleaseMemoryDelay, [] { releaseFreeMemory(); });
 }
 
 void ServiceRabbit::onError(std::exception_ptr error) {

@@ -3,6 +3,7 @@
 #include "app/api/models/ConnectModels.h"
 #include "app/services/MessageRouter.h"
 #include "support/async/Async.h"
+#include "support/time/Scheduler.h"
 
 #include <QCoroTask>
 
@@ -24,6 +25,12 @@ public:
     static constexpr Milliseconds kQueueSetupDelay{2000};
     static constexpr Milliseconds kStartLimit{45000};
     static constexpr Milliseconds kHandshakeReserve{2000};
+    // Contexts are applied no closer than this, so a frame is drawn between two of them.
+    static constexpr Milliseconds kContextSpacing{16};
+    // After a context this large has been shown or replaced, the memory the model and the scene
+    // gave back is returned to the system once the screens have settled.
+    static constexpr qsizetype kReleaseMemoryAfterBytes = 128 * 1024;
+    static constexpr Milliseconds kReleaseMemoryDelay{2000};
 
     explicit ServiceRabbit(std::shared_ptr<AmqpService> amqp) : m_amqp(std::move(amqp)) {}
 
@@ -32,7 +39,9 @@ public:
     QCoro::Task<void> stopListen(bool suppressReconnect = false);
     QCoro::Task<void> onDispose();
 
-    void onMessage(const QByteArray& body) { m_router.onMessage(body); }
+    // A delivery: handled as it arrives, except that a context waits for the next turn of the event
+    // loop, where only the newest of those waiting is applied.
+    void onMessage(const QByteArray& body);
 
     bool isConnected() const { return m_isConnected; }
     bool fullReconnectInProgress() const { return m_fullReconnectInProgress; }
@@ -49,12 +58,16 @@ private:
     void onDisconnected();
     void listenToConsumer(std::shared_ptr<AmqpConsumer> consumer, const QString& queue);
     void requestFullReconnect(const QString& reason);
+    void scheduleApply(Milliseconds delay);
+    void applyWaitingContext();
 
     std::shared_ptr<AmqpService> m_amqp;
     MessageRouter m_router;
     std::shared_ptr<AmqpConsumer> m_consumer;
     std::shared_ptr<AmqpChannel> m_queueChannel;
     std::optional<Promise<Unit>> m_pendingStart;
+    TimerHandle m_applyTurn;
+    TimerHandle m_memoryRelease;
     bool m_isConnected = false;
     bool m_amqpStarted = false;
     bool m_fullReconnectInProgress = false;

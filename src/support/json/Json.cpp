@@ -1,7 +1,9 @@
 #include "support/json/Json.h"
 
 #include "support/json/CredentialMembers.h"
+#include "support/json/JsonBigInteger.h"
 #include "support/json/JsonDomBuilder.h"
+#include "support/json/JsonLogText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -29,7 +31,7 @@ bool isBigIntegerText(const std::string& text) {
 }
 
 std::string jsonTypeName(const Json& value) {
-    if (value.is_number_integer()) return "integer";
+    if (value.is_number_integer() || bigIntegerDigits(value)) return "integer";
     if (value.is_number_float()) return "number";
     return value.type_name();
 }
@@ -49,9 +51,7 @@ constexpr size_t kShownValueLength = 120;
 std::string shownValue(const std::string& key, const Json& value) {
     if (isCredentialMember(key.substr(key.rfind('.') == std::string::npos ? 0 : key.rfind('.') + 1)))
         return "(value hidden)";
-    Json masked = value;
-    maskCredentialMembers(masked);
-    const std::string text = masked.dump();
+    const std::string text = jsonLogText(value, kShownValueLength + 1);
     if (text.size() <= kShownValueLength) return text;
     size_t cut = kShownValueLength;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // not inside a UTF-8 character
@@ -74,8 +74,7 @@ qint64 asInteger(const char* key, const Json& value) {
         if (!std::isfinite(d) || std::fabs(d) > 9.0e18) throw wrongType(key, "an integer in range", value);
         return static_cast<qint64>(std::trunc(d));
     }
-    if (value.is_string() && isBigIntegerText(value.get_ref<const std::string&>()))
-        throw wrongType(key, "an integer in range", value);
+    if (bigIntegerDigits(value)) throw wrongType(key, "an integer in range", value);
     throw wrongType(key, "a number", value);
 }
 

@@ -42,8 +42,8 @@ inline std::string toStd(const QString& s) { return s.toStdString(); }
 // whose text holds no part of the input.
 Json parseJson(const QByteArray& bytes);
 
-// True for the text of an integer beyond 64 bits ("123456789012345678901234567890"): the parser
-// keeps such integers as their texts, since a double would round them.
+// True for the text of an integer beyond 64 bits ("123456789012345678901234567890"); the parser
+// keeps such integers as their digits (JsonBigInteger.h), since a double would round them.
 bool isBigIntegerText(const std::string& text);
 
 // Short human description of a JSON value's type, for error messages.

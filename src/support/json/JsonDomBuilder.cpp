@@ -1,9 +1,14 @@
 #include "support/json/JsonDomBuilder.h"
 
+#include "support/json/JsonBigInteger.h"
+
+#include <string_view>
+#include <unordered_map>
+
 namespace gs {
 
 bool JsonDomBuilder::number_float(Json::number_float_t value, const Json::string_t& literal) {
-    return put(isBigIntegerText(literal) ? Json(literal) : Json(value));
+    return put(isBigIntegerText(literal) ? bigInteger(literal) : Json(value));
 }
 
 std::string JsonDomBuilder::withoutToken(std::string message, const std::string& token) {
@@ -33,14 +38,23 @@ bool JsonDomBuilder::end_object() {
     Open done = std::move(m_open.back());
     m_open.pop_back();
     auto& object = done.value.get_ref<Json::object_t&>();
-    object.reserve(m_members.size() - done.firstMember);
-    for (size_t i = done.firstMember; i < m_members.size(); ++i) {
-        auto& [key, value] = m_members[i];
-        const auto existing = object.find(key);
-        if (existing != object.end())
-            existing->second = std::move(value);
-        else
-            object.emplace_back(std::move(key), std::move(value));
+    const size_t count = m_members.size() - done.firstMember;
+    // The ordered object finds keys by a linear search, so repeated keys are found through an
+    // index here: each key's first place, and the last member that repeats it.
+    std::unordered_map<std::string_view, size_t> firstPlace;
+    firstPlace.reserve(count);
+    std::vector<size_t> lastValue(count);
+    std::vector<bool> isFirst(count);
+    for (size_t i = 0; i < count; ++i) {
+        const auto [place, inserted] = firstPlace.try_emplace(m_members[done.firstMember + i].first, i);
+        isFirst[i] = inserted;
+        lastValue[place->second] = i;
+    }
+    object.reserve(firstPlace.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (!isFirst[i]) continue;
+        object.emplace_back(std::move(m_members[done.firstMember + i].first),
+                            std::move(m_members[done.firstMember + lastValue[i]].second));
     }
     m_members.resize(done.firstMember);
     return put(std::move(done.value));

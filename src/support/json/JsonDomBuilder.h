@@ -14,7 +14,7 @@ namespace gs {
 // when the object closes. A repeated key keeps its first place and its last value, as there.
 // Foreign JSON is hostile: nesting deeper than kMaxJsonDepth is refused here, so no recursive walk
 // after the parser (copy, dump, masking, models) can run out of stack; an integer literal beyond
-// 64 bits is kept as its text, since a double would round it (decimal readers take texts).
+// 64 bits is kept as its digits (see bigInteger), since a double would round it.
 class JsonDomBuilder {
 public:
     bool null() { return put(Json()); }

@@ -1,5 +1,7 @@
 #include "support/json/JsonFields.h"
 
+#include "support/json/JsonBigInteger.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -20,8 +22,8 @@ std::optional<bool> optBool(const Json& obj, const char* key) {
 double doubleOr(const Json& obj, const char* key, double fallback) {
     const Json* member = optMember(obj, key);
     if (!member) return fallback;
-    if (member->is_string() && isBigIntegerText(member->get_ref<const std::string&>())) { // beyond 64 bits
-        const double value = std::strtod(member->get_ref<const std::string&>().c_str(), nullptr);
+    if (const auto digits = bigIntegerDigits(*member)) { // beyond 64 bits
+        const double value = std::strtod(std::string(*digits).c_str(), nullptr);
         if (!std::isfinite(value)) throw wrongType(key, "a number in range", *member);
         return value;
     }

@@ -25,6 +25,10 @@ constexpr std::array<std::uint64_t, kChunkDigits + 1> kSmallPowers = [] {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// No amount has a hundred digits; the big-integer work on longer ones grows with the square of
+// their length (a million digits took seconds), so they are malformed.
+constexpr size_t kMaxDigits = 100;
+
 } // namespace
 
 Decimal::Decimal(Integer value, int scale) : m_value(std::move(value)), m_scale(scale) {
@@ -56,7 +60,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
         while (i < n && isDigit(text[i])) ++i;
         fracLength = i - fracBegin;
     }
-    if (intLength + fracLength == 0) return std::nullopt;
+    if (intLength + fracLength == 0 || intLength + fracLength > kMaxDigits) return std::nullopt;
 
     long long exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {

@@ -22,7 +22,7 @@ public:
     requires(!std::same_as<T, bool>) explicit Decimal(T whole) : m_value(whole) {}
 
     // Plain decimal text with an optional sign, point and exponent ("-12.50", "1e+20");
-    // none for anything else, and for exponents beyond kMaxExponent.
+    // none for anything else, for more than a hundred digits and for exponents beyond kMaxExponent.
     static std::optional<Decimal> parse(std::string_view text);
 
     // The exact value of the double's shortest round-trip text; throws std::invalid_argument

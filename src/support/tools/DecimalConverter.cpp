@@ -1,5 +1,7 @@
 #include "support/tools/DecimalConverter.h"
 
+#include "support/json/JsonBigInteger.h"
+
 namespace gs {
 
 Decimal DecimalConverter::fromJson(const Json& value) {
@@ -10,6 +12,10 @@ Decimal DecimalConverter::fromJson(const Json& value) {
     case Json::value_t::number_float: return Decimal::fromDouble(value.get<double>());
     case Json::value_t::string:
         if (auto parsed = Decimal::parse(value.get_ref<const std::string&>())) return *std::move(parsed);
+        break;
+    case Json::value_t::binary:
+        if (const auto digits = bigIntegerDigits(value))
+            if (auto parsed = Decimal::parse(*digits)) return *std::move(parsed);
         break;
     default: break;
     }

@@ -1,5 +1,7 @@
 #include "support/tools/LooseValues.h"
 
+#include "support/json/JsonBigInteger.h"
+
 #include <algorithm>
 
 namespace gs {
@@ -18,7 +20,10 @@ std::optional<QColor> colorFromHex(const QString& text) {
 std::optional<double> numberFromJson(const Json& value) {
     if (value.is_null()) return std::nullopt;
     if (value.is_number()) return value.get<double>();
-    QString text = QString::fromStdString(value.is_string() ? value.get_ref<const std::string&>() : value.dump());
+    const auto digits = bigIntegerDigits(value);
+    QString text = digits              ? QString::fromLatin1(digits->data(), static_cast<qsizetype>(digits->size()))
+                   : value.is_string() ? QString::fromStdString(value.get_ref<const std::string&>())
+                                       : QString::fromStdString(value.dump());
     bool ok = false;
     const double number = text.remove(QLatin1Char(' ')).toDouble(&ok);
     return ok ? std::optional<double>(number) : std::nullopt;

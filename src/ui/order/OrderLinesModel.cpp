@@ -68,6 +68,8 @@ void OrderLinesModel::setLines(const QList<OrderLine>& lines, bool anotherOrder)
             break;
         }
     }
+    // A list that shrank from a very long order gives its room back.
+    if (m_lines.capacity() > 2 * m_lines.size() + kKeptSpareRows) m_lines.squeeze();
 }
 
 } // namespace gs

@@ -46,6 +46,8 @@ public:
     void setLines(const QList<OrderLine>& lines, bool anotherOrder);
 
 private:
+    static constexpr qsizetype kKeptSpareRows = 64;
+
     QList<OrderLine> m_lines;
 };
 

@@ -114,8 +114,9 @@ protected:
         auto context = service<ServiceAppContext>()->context();
         return context && context->currentIikoScreen == screen;
     }
+    // A delivered context is applied on the listener's next turn, which runs in virtual time.
     bool contextArrives(const QString& screen) {
-        return QTest::qWaitFor([&] { return shows(screen); }, kWaitMs);
+        return runVirtualTimeUntil([&] { return shows(screen); }, ServiceRabbit::kContextSpacing);
     }
 
     // The terminal's next context, stamped with the display's own clock so the ordering rules let it in;

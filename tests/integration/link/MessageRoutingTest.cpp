@@ -4,6 +4,7 @@
 #include "app/services/ServiceRabbit.h"
 #include "app/services/ServiceTerminals.h"
 #include "support/TestServices.h"
+#include "support/json/JsonLogText.h"
 #include "terminal-sim/amqp/QueueEnvelopes.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,20 @@ protected:
         return Json{{"terminalId", terminalId}, {"currentIikoScreen", screen}};
     }
 
-    void deliver(const QByteArray& body) { service<ServiceRabbit>()->onMessage(body); }
+    // One delivery, and the turn of the event loop that applies a waiting context.
+    void deliver(const QByteArray& body) {
+        arrive(body);
+        services.advance(ServiceRabbit::kContextSpacing);
+    }
+    void arrive(const QByteArray& body) { service<ServiceRabbit>()->onMessage(body); }
+    qsizetype linesWith(const QString& part) {
+        const auto& lines = services.log().lines;
+        return std::count_if(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(part); });
+    }
+    QByteArray contextBody(const QDateTime& createdAt, const QString& screen) const {
+        return QByteArray::fromStdString(
+            sim::contextEnvelope(self(), context(kPluginTerminal, screen), createdAt).dump());
+    }
     void deliver(const Json& envelope) { deliver(QByteArray::fromStdString(envelope.dump())); }
     void deliverContext(const std::optional<QDateTime>& createdAt, const QString& screen = QStringLiteral("ORDER")) {
         deliver(sim::contextEnvelope(self(), context(kPluginTerminal, screen), createdAt));
@@ -207,6 +221,97 @@ TEST_F(MessageRoutingTest, NoLogLineCarriesAPinWhateverTheBodyAndDeepBodiesAreUn
         EXPECT_FALSE(services.log().contains("\"settings_pin\":\"22")) << c.name;
     }
     EXPECT_TRUE(summary().contains("ошибкиДекодированияRabbit[4]"));
+}
+
+TEST_F(MessageRoutingTest, UnderLoadOnlyTheNewestWaitingContextIsAppliedAndTheSkippedAreCountedInOneLine) {
+    const sim::DisplayAddress otherDisplay{QStringLiteral("someone-else"), QStringLiteral("guest-screen-app")};
+    for (int i = 1; i <= 4; ++i) arrive(contextBody(kNoon.addSecs(i), QStringLiteral("c%1").arg(i)));
+    arrive(QByteArray::fromStdString(sim::contextEnvelope(otherDisplay, context(kPluginTerminal), kNoon).dump()));
+    arrive(contextBody(kNoon.addSecs(-20), QStringLiteral("too-old"))); // the ordering rules still judge
+
+    // Nothing for this display has been applied yet; what is not a context for it is handled already.
+    EXPECT_EQ(shownScreen(), std::nullopt);
+    EXPECT_TRUE(services.log().contains("messageTerminalId[someone-else]"));
+    EXPECT_TRUE(services.log().contains("Игнор старого сообщения. prevCreatedAt[2024-03-05 12:00:04.000]"));
+
+    services.advance(Milliseconds(0));
+    EXPECT_EQ(shownScreen(), "c4");
+    EXPECT_EQ(linesWith("Применяем app context"), 1);
+    EXPECT_EQ(linesWith("Пропущены контексты, которые сменил более новый, count[3]"), 1);
+    EXPECT_TRUE(summary().contains("пропущен_ради_более_нового:3"));
+
+    // The next context waits for the turn after the spacing, so a frame is drawn in between.
+    arrive(contextBody(kNoon.addSecs(5), QStringLiteral("c5")));
+    services.advance(Milliseconds(0));
+    EXPECT_EQ(shownScreen(), "c4");
+    services.advance(ServiceRabbit::kContextSpacing);
+    EXPECT_EQ(shownScreen(), "c5");
+}
+
+TEST_F(MessageRoutingTest, ABodyOverTheSizeLimitIsRefusedUnreadWithOneLine) {
+    deliverContext(kNoon, "before");
+    services.log().lines.clear();
+    QByteArray huge = contextBody(kNoon.addSecs(1), QStringLiteral("huge"));
+    huge.insert(huge.size() - 1, ", \"pad\": \"" + QByteArray(MessageRouter::kMaxBodyBytes, 'x') + "\"");
+    deliver(huge);
+    EXPECT_EQ(shownScreen(), "before");
+    ASSERT_EQ(services.log().lines.size(), 1);
+    EXPECT_TRUE(services.log().lines.first().contains(
+        QStringLiteral("[E] [MessageRouter.onMessage] Отклонено сообщение больше допустимого размера size[%1] "
+                       "limit[524288]")
+            .arg(huge.size())));
+    EXPECT_TRUE(summary().contains("размер_больше_допустимого:1"));
+}
+
+TEST_F(MessageRoutingTest, ALoggedBodyIsCutToAFewKilobytesWithItsCredentialsStillMasked) {
+    Json data{{"settings_pin", "2222"}, {"note", std::string(100000, 'n')}};
+    const QByteArray valid = QByteArray::fromStdString(sim::configEnvelope(self(), data).dump());
+    struct Case {
+        const char* name;
+        QByteArray body;
+    };
+    const std::vector<Case> cases{
+        {"parsed", valid},
+        {"cut off, so not JSON", valid.left(valid.size() - 10)},
+    };
+    for (const Case& c : cases) {
+        services.log().lines.clear();
+        deliver(c.body);
+        const QString received = services.log().lines.first();
+        EXPECT_TRUE(received.contains("Received ")) << c.name;
+        EXPECT_LT(received.size(), 2 * kLoggedBodyBytes) << c.name;
+        EXPECT_TRUE(received.contains(QStringLiteral("…[обрезано, всего %1 байт]").arg(c.body.size()))) << c.name;
+        EXPECT_TRUE(received.contains("\"settings_pin\":\"******\"")) << c.name;
+        EXPECT_FALSE(services.log().contains("2222")) << c.name;
+    }
+}
+
+TEST_F(MessageRoutingTest, HugeOrDeepBodiesEndInOneClearErrorAndLeaveTheScreenAlone) {
+    deliverContext(kNoon, "before");
+    Json keys = Json::object();
+    for (int i = 0; i < 100000; ++i) keys["k" + std::to_string(i)] = i;
+    Json wide = context(kPluginTerminal, QStringLiteral("wide"));
+    wide["unknown"] = std::move(keys);
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    struct Case {
+        const char* name;
+        QByteArray body;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {"an unknown member of 100 000 keys",
+         QByteArray::fromStdString(sim::contextEnvelope(self(), wide, kNoon.addSecs(1)).dump()),
+         "Отклонено сообщение больше допустимого размера"},
+        {"100 000 levels deep",
+         contextBody(kNoon.addSecs(1), QStringLiteral("deep")).chopped(1) + ", \"x\": " + deep + "}",
+         "nested deeper than 64 levels"},
+    };
+    for (const Case& c : cases) {
+        services.log().lines.clear();
+        deliver(c.body);
+        EXPECT_TRUE(services.log().contains(c.error)) << c.name;
+        EXPECT_EQ(shownScreen(), "before") << c.name;
+    }
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 namespace gs {
 namespace {
 
-AppContext read(const char* json) { return AppContext::fromJson(Json::parse(json)); }
+// As contexts arrive: through the parser of foreign JSON.
+AppContext read(const char* json) { return AppContext::fromJson(parseJson(QByteArray(json))); }
 
 Decimal dec(const char* text) { return *Decimal::parse(text); }
 
@@ -110,6 +111,14 @@ TEST(AppContextRead, WrongValuesAreRefusedNamingKeyAndValue) {
         {R"({"order": {"orderItems": [{"modifiers": [{"name": false}]}]}})",
          "order.orderItems[0].modifiers[0].name: expected a text, got boolean false"},
         {R"({"order": {"discountAmount": true}})", "order.discountAmount: expected a decimal number, got boolean true"},
+        {R"({"order": {"number": 123456789012345678901234567890}})",
+         "order.number: expected a text, got integer 123456789012345678901234567890"},
+        {R"({"order": {"orderItems": [{"primary": {"name": -98765432109876543210}}]}})",
+         "order.orderItems[0].primary.name: expected a text, got integer -98765432109876543210"},
+        {R"({"terminalId": 18446744073709551616})", "terminalId: expected a text, got integer 18446744073709551616"},
+        {R"({"order": {"discountAmount": 12345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901}})",
+         "order.discountAmount: expected a decimal number, got integer "
+         "12345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901"},
         {R"({"order": {"client": "Ivan"}})", R"(order.client: expected an object, got string "Ivan")"},
         {R"({"order": {"loyalty": {"bonusEarnEnabled": 1}}})",
          "order.loyalty.bonusEarnEnabled: expected a boolean, got integer 1"},

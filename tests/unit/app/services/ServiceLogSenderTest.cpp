@@ -4,6 +4,7 @@
 #include "app/services/ServiceTerminals.h"
 #include "support/TestServices.h"
 #include "support/logger/LogSenderOutput.h"
+#include "support/logger/LogTextBytes.h"
 #include "support/logger/Logger.h"
 #include "support/storage/StorageKeys.h"
 #include "support/storage/ToolsStorage.h"
@@ -325,6 +326,18 @@ TEST(ServiceLogSender, TheQueueKeepsTheNewest1001Events) {
     for (int i = 1002; i < 5000; ++i) h.add(QString::number(i), utc(11, 0));
     EXPECT_EQ(h.sender->pendingLogs().size(), 1001u);
     EXPECT_EQ(h.sender->pendingLogs().front().message, QStringLiteral("3999"));
+}
+
+TEST(ServiceLogSender, TheQueueIsBoundedInBytesKeepingTheNewest) {
+    Harness h;
+    const QString large(512 * 1024, QLatin1Char('x'));
+    for (int i = 0; i < 40; ++i) h.add(QString::number(i) + large, utc(11, 0));
+    const auto pending = h.sender->pendingLogs();
+    qsizetype bytes = 0;
+    for (const LogEvent& e : pending) bytes += textBytes(e);
+    EXPECT_LE(bytes, ServiceLogSender::kMaxPendingBytes);
+    EXPECT_GT(pending.size(), 1u);
+    EXPECT_TRUE(pending.back().message.startsWith(QStringLiteral("39x")));
 }
 
 TEST(ServiceLogSender, OneTimerIsArmedAtATimeAndFiresFiveMinutesAfterInit) {

@@ -1,5 +1,7 @@
 #include "support/json/Json.h"
 
+#include "support/json/JsonBigInteger.h"
+
 #include <gtest/gtest.h>
 
 namespace gs {
@@ -22,6 +24,19 @@ TEST(ParseJson, BuildsWhatNlohmannBuildsKeepingKeyOrder) {
         EXPECT_EQ(parsed.dump(), Json::parse(text).dump()) << text;
     }
     EXPECT_EQ(parseJson(bytes(R"({"z": 1, "a": 2})")).dump(), R"({"z":1,"a":2})");
+}
+
+TEST(ParseJson, AnObjectOf100000KeysKeepsEachKeysFirstPlaceAndLastValue) {
+    QByteArray text = "{";
+    for (int i = 0; i < 100000; ++i) text += "\"k" + QByteArray::number(i) + "\": " + QByteArray::number(i) + ", ";
+    text += "\"k0\": \"last\", \"k99999\": null}";
+    const Json parsed = parseJson(text);
+    ASSERT_EQ(parsed.size(), 100000u);
+    EXPECT_EQ(parsed.begin().key(), "k0");
+    EXPECT_EQ(parsed.front(), "last");
+    EXPECT_EQ(std::prev(parsed.end()).key(), "k99999");
+    EXPECT_TRUE(parsed.back().is_null());
+    EXPECT_EQ(parsed["k500"], 500);
 }
 
 TEST(ParseJson, InvalidTextIsAJsonError) {
@@ -78,8 +93,10 @@ TEST(ParseJson, AnIntegerBeyond64BitsKeepsItsExactDigits) {
     const Json parsed = parseJson(
         R"({"big": 123456789012345678901234567890, "negative": -98765432109876543210, "max": 18446744073709551615,
             "real": 1.5e300, "fraction": 0.1})");
-    EXPECT_EQ(parsed["big"], "123456789012345678901234567890");
-    EXPECT_EQ(parsed["negative"], "-98765432109876543210");
+    EXPECT_EQ(bigIntegerDigits(parsed["big"]), "123456789012345678901234567890");
+    EXPECT_EQ(bigIntegerDigits(parsed["negative"]), "-98765432109876543210");
+    EXPECT_FALSE(parsed["big"].is_string()); // where a text is expected, it is a value of the wrong type
+    EXPECT_FALSE(bigIntegerDigits(Json("123456789012345678901234567890")));
     EXPECT_EQ(parsed["max"], 18446744073709551615ULL);
     EXPECT_TRUE(parsed["real"].is_number_float());
     EXPECT_EQ(parsed["fraction"], 0.1);

@@ -2,6 +2,7 @@
 #include "support/logger/LimitedConsoleOutput.h"
 #include "support/logger/LimitedFileOutput.h"
 #include "support/logger/Log.h"
+#include "support/logger/LogTextBytes.h"
 #include "support/logger/LoggerSetup.h"
 #include "support/logger/LoggerTools.h"
 #include "support/storage/AppPaths.h"
@@ -78,6 +79,21 @@ TEST(LimitedConsoleOutput, KeepsAThousandAndCutsBackToNineHundred) {
     ASSERT_EQ(kept.size(), 900u);
     EXPECT_EQ(kept.front().text(), "102");
     EXPECT_EQ(kept.back().text(), "1001");
+}
+
+TEST(LimitedConsoleOutput, KeepsItsTextUnderAByteBoundWhateverTheLineCount) {
+    LimitedConsoleOutput buffer;
+    const QString large(256 * 1024, QLatin1Char('x'));
+    auto event = [&](int i) {
+        return OutputEvent{{QString::number(i) + large}, {LogLevel::Info, QString::number(i) + large, {}, {}}};
+    };
+    for (int i = 1; i <= 40; ++i) buffer.output(event(i));
+    const auto kept = buffer.getCash();
+    qsizetype bytes = 0;
+    for (const OutputEvent& e : kept) bytes += textBytes(e);
+    EXPECT_LE(bytes, LimitedConsoleOutput::kLimitBytes);
+    EXPECT_GT(kept.size(), 1u);
+    EXPECT_TRUE(kept.back().text().startsWith(QStringLiteral("40x")));
 }
 
 class LogFileTest : public ::testing::Test {

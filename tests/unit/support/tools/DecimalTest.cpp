@@ -44,6 +44,15 @@ TEST(Decimal, RefusesTextsThatAreNoNumber) {
     EXPECT_TRUE(Decimal::parse("1e1000"));
 }
 
+TEST(Decimal, MoreThanAHundredDigitsAreMalformed) {
+    const std::string hundred(100, '7');
+    const std::pair<std::string, bool> cases[] = {
+        {hundred, true},         {"-" + hundred.substr(1) + ".5", true}, {hundred + "7", false},
+        {"0." + hundred, false}, {std::string(1000001, '7'), false},
+    };
+    for (const auto& [text, readable] : cases) EXPECT_EQ(Decimal::parse(text).has_value(), readable) << text.size();
+}
+
 TEST(Decimal, ReadsADoubleThroughItsShortestRoundTripText) {
     const std::pair<double, const char*> cases[] = {
         {0.1, "0.1"},           {0.29, "0.29"},       {12.5, "12.5"}, {-0.0, "0"}, {1e20, "100000000000000000000"},

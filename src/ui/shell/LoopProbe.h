@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/time/Scheduler.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <optional>
+
+class QQuickWindow;
+
+namespace gs {
+
+// A measuring aid for the hostile-input benchmark, on only when GUEST_SCREEN_LOOP_PROBE is set:
+// prints to standard error the longest time the event loop did not turn, and the order number
+// of the context each drawn frame shows, with monotonic times the benchmark shares.
+// Uses: Scheduler, ServiceAppContext.
+class LoopProbe {
+public:
+    static bool isWanted();
+    explicit LoopProbe(QQuickWindow* window);
+
+private:
+    void onTick();
+    void onFrame();
+
+    TimerHandle m_ticks;
+    QElapsedTimer m_sinceTick;
+    qint64 m_windowStart = 0;
+    qint64 m_longestGap = 0;
+    std::optional<QString> m_drawnOrder;
+};
+
+} // namespace gs
