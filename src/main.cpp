@@ -5,6 +5,7 @@
 #include "ui/dialogs/WidgetAlertPresenter.h"
 #include "ui/shell/LoopProbe.h"
 #include "ui/shell/RootWindow.h"
+#include "ui/shell/SceneLog.h"
 
 #include <QGuiApplication>
 #include <QProcessEnvironment>
@@ -17,15 +18,17 @@ Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
 namespace {
 
+// sceneLog: where the window's scenes are written for end-to-end tests; empty for none.
 QCoro::Task<void> run(std::shared_ptr<gs::ConfigProduct> product, QStringList arguments, gs::RootWindow& root,
-                      std::unique_ptr<gs::LoopProbe>& probe) {
+                      std::unique_ptr<gs::LoopProbe>& probe, QString sceneLog) {
     try {
-        co_await gs::App::start(product, std::move(arguments), [&root, &probe, product] {
+        co_await gs::App::start(product, std::move(arguments), [&root, &probe, product, sceneLog] {
             const auto& settings = product->settings();
             if (!root.load(settings.screen, !settings.windowSize.isValid(), settings.windowSize)) {
                 QCoreApplication::exit(1);
                 return;
             }
+            if (!sceneLog.isEmpty()) new gs::SceneLog(root.window(), sceneLog);
             gs::WidgetAlertPresenter::install();
             if (gs::LoopProbe::isWanted()) probe = std::make_unique<gs::LoopProbe>(root.window());
         });
@@ -48,11 +51,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setOrganizationName(QStringLiteral("guest-screen"));
     QGuiApplication::setApplicationName(QStringLiteral("guest-screen"));
 
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     std::shared_ptr<gs::ConfigProduct> product;
     try {
         const QString file = gs::InstallationSettings::findFile(QCoreApplication::applicationDirPath());
-        product = std::make_shared<gs::ConfigProduct>(
-            gs::InstallationSettings::load(file, QProcessEnvironment::systemEnvironment()));
+        product = std::make_shared<gs::ConfigProduct>(gs::InstallationSettings::load(file, environment));
     } catch (const gs::SettingsError& e) {
         std::fprintf(stderr, "guest-screen: cannot start: %s\n", e.what());
         return 2;
@@ -60,6 +63,6 @@ int main(int argc, char* argv[]) {
 
     gs::RootWindow root;
     std::unique_ptr<gs::LoopProbe> probe;
-    run(product, arguments, root, probe);
+    run(product, arguments, root, probe, environment.value(QStringLiteral("GUEST_SCREEN_SCENE_LOG")));
     return app.exec();
 }

@@ -8,8 +8,11 @@
 #include "platform/amqp/AmqpClient.h"
 #include "support/TestBroker.h"
 #include "support/TestServices.h"
-#include "terminal-sim/simulator/Scenario.h"
 
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
 
@@ -29,15 +32,15 @@ sim::SimulatorOptions simulatorOptions(const AmqpSettings& broker) {
     sim::SimulatorOptions options;
     options.port = 0;
     options.broker = broker;
-    options.scenarioPath = QStringLiteral(GS_SIM_SCENARIO);
+    options.scenarioPath = QStringLiteral(GS_SIM_SCENARIO_DIR "/order-demo.json");
     return options;
 }
 
 // The contexts of the scenario as the simulator sends them.
-std::vector<Json> sentContexts(const QString& terminalId) {
+std::vector<Json> sentContexts(const sim::TerminalSimulator& simulator) {
     std::vector<Json> contexts;
-    for (const sim::ScenarioStep& step : sim::Scenario::load(QStringLiteral(GS_SIM_SCENARIO)).steps) {
-        Json context{{"terminalId", terminalId}};
+    for (const sim::ScenarioStep& step : simulator.steps()) {
+        Json context{{"terminalId", simulator.pluginTerminalId()}};
         for (const auto& [key, value] : step.context.items()) context[key] = value;
         contexts.push_back(context);
     }
@@ -117,7 +120,7 @@ TEST_F(TerminalSimulatorTest, ADisplayPairedByTheCodeRegistersAndItsQueueReceive
     EXPECT_EQ(task["terminal_id"], displayId.toStdString());
     EXPECT_EQ(task["component_key"], kComponentKey.toStdString());
     EXPECT_TRUE(task["created_at"].is_string());
-    EXPECT_EQ(task["payload"], sentContexts(simulator.pluginTerminalId()).front());
+    EXPECT_EQ(task["payload"], sentContexts(simulator).front());
     EXPECT_EQ(AppContext::fromJson(task["payload"]).terminalId, pairing.payload.connection.terminalId);
     test::await(client->close());
 }
@@ -135,9 +138,34 @@ TEST_F(TerminalSimulatorTest, TheSubscriptionIsDoneAndCarriesTheContextOnScreen)
     EXPECT_EQ(subscribed.status, 3);
     EXPECT_EQ(subscribed.method, "guest_screen_subscribe");
     ASSERT_TRUE(subscribed.result);
-    const std::vector<Json> scenes = sentContexts(plugin.terminalId);
+    const std::vector<Json> scenes = sentContexts(simulator);
     EXPECT_NE(std::find(scenes.begin(), scenes.end(), *subscribed.result), scenes.end()) << subscribed.result->dump();
     EXPECT_EQ(AppContext::fromJson(*subscribed.result).terminalId, plugin.terminalId);
+}
+
+TEST_F(TerminalSimulatorTest, EveryPictureTheScenarioNamesIsServedAsAPicture) {
+    QStringList urls;
+    for (const Json& context : sentContexts(simulator)) {
+        const AppContext read = AppContext::fromJson(context);
+        urls << read.greetingPromoImages;
+        for (const Promotion& promotion : read.order->loyalty.promotions) urls << promotion.imageUrl;
+        for (const Recommendation& dish : read.order->loyalty.recommendations) urls << dish.imageUrl;
+        if (read.order->client) urls << read.order->client->imageUrl;
+    }
+    urls.removeDuplicates();
+    ASSERT_GE(urls.size(), 10);
+    QNetworkAccessManager network;
+    for (const QString& url : urls) {
+        SCOPED_TRACE(url.toStdString());
+        ASSERT_TRUE(url.startsWith(QStringLiteral("http://127.0.0.1:")));
+        QNetworkReply* reply = network.get(QNetworkRequest(QUrl(url)));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        ASSERT_TRUE(finished.wait(kWaitLimitMs));
+        const QImage picture = QImage::fromData(reply->readAll(), "PNG");
+        EXPECT_FALSE(picture.isNull());
+        EXPECT_GE(picture.width(), 200);
+        reply->deleteLater();
+    }
 }
 
 TEST(TerminalSimulator, ARegistrationWhoseQueueCannotBeCreatedFailsAndSendsNothing) {

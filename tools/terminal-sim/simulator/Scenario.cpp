@@ -1,6 +1,7 @@
 #include "terminal-sim/simulator/Scenario.h"
 
 #include "app/models/AppContext.h"
+#include "terminal-sim/simulator/PictureLinks.h"
 
 #include <QFile>
 
@@ -10,7 +11,7 @@ namespace gs::sim {
 
 namespace {
 
-ScenarioStep readStep(const Json& json) {
+ScenarioStep readStep(const Json& json, const QStringList& pictures) {
     requireObject(json);
     ScenarioStep step;
     step.name = reqText(json, "name");
@@ -24,12 +25,21 @@ ScenarioStep readStep(const Json& json) {
     } catch (const JsonError& e) {
         throw e.under("context");
     }
+    for (const QString& name : pictureNames(step.context))
+        if (!pictures.contains(name))
+            throw JsonError("context", "picture \"" + name.toStdString() + "\" is not one of the simulator's pictures");
     return step;
+}
+
+// ' (step "Paid")' when the step has a readable name, so a long file's fault is easy to find.
+std::string stepName(const Json& step) {
+    if (!step.is_object() || !step.contains("name") || !step["name"].is_string()) return {};
+    return " (step \"" + step["name"].get<std::string>() + "\")";
 }
 
 } // namespace
 
-Scenario Scenario::load(const QString& path) {
+Scenario Scenario::load(const QString& path, const QStringList& pictures) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("scenario " + path.toStdString() + ": cannot be read");
@@ -41,9 +51,10 @@ Scenario Scenario::load(const QString& path) {
         if (!steps.is_array() || steps.empty()) throw JsonError("steps", "expected a list of at least one step");
         for (std::size_t i = 0; i < steps.size(); ++i) {
             try {
-                scenario.steps.push_back(readStep(steps[i]));
+                scenario.steps.push_back(readStep(steps[i], pictures));
             } catch (const JsonError& e) {
-                throw e.under("steps[" + std::to_string(i) + "]");
+                throw std::runtime_error(where + e.under("steps[" + std::to_string(i) + "]").what() +
+                                         stepName(steps[i]));
             }
         }
     } catch (const JsonError& e) {

@@ -21,6 +21,7 @@ public:
     void start();
     bool isPlaying() const { return m_timer.isActive(); }
     std::size_t stepCount() const { return m_steps.size(); }
+    const std::vector<ScenarioStep>& steps() const { return m_steps; }
 
 private:
     void showNext();

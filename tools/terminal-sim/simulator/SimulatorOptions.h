@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <chrono>
+#include <optional>
+
 namespace gs::sim {
 
 struct SimulatorOptions {
@@ -13,8 +16,13 @@ struct SimulatorOptions {
     // The broker that holds the displays' queues; registered displays are sent there.
     AmqpSettings broker;
     QString scenarioPath = QStringLiteral(":/scenarios/order-demo.json");
+    // How long every step stays, instead of each step's own seconds.
+    std::optional<std::chrono::milliseconds> stepTime;
     // The service-account password the display signs in with.
     QString authPassword = InstallationSettings().authPassword;
+    // The folder scripts/test-broker.sh runs the broker from; empty when the broker is not ours to restart.
+    QString brokerFolder;
+    QString brokerScript = QStringLiteral(GS_BROKER_SCRIPT);
 };
 
 } // namespace gs::sim

@@ -1,6 +1,7 @@
 #include "terminal-sim/simulator/TerminalSimulator.h"
 
 #include "terminal-sim/amqp/QueueEnvelopes.h"
+#include "terminal-sim/simulator/PictureLinks.h"
 #include "terminal-sim/simulator/Scenario.h"
 
 #include <QDateTime>
@@ -49,8 +50,8 @@ Json fromThisTerminal(const Json& context) {
 } // namespace
 
 TerminalSimulator::TerminalSimulator(SimulatorOptions options, Report report)
-    : m_report(std::move(report)), m_player(Scenario::load(options.scenarioPath).steps,
-                                            [this](const ScenarioStep& step, std::size_t index) { show(step, index); }),
+    : m_report(std::move(report)),
+      m_player(loadSteps(options), [this](const ScenarioStep& step, std::size_t index) { show(step, index); }),
       m_auth(QStringLiteral("master"), QStringLiteral("guest-screen-app"), options.authPassword),
       m_router(options.port, m_auth, m_payloads, m_terminals), m_publisher(withoutHeartbeats(options.broker)),
       m_connectCode(QString::number(QRandomGenerator::global()->bounded(100000, 1000000))),
@@ -59,6 +60,16 @@ TerminalSimulator::TerminalSimulator(SimulatorOptions options, Report report)
     m_terminals.setRabbitConfig(rabbitMqConfig(options.broker));
     m_terminals.setConnectHook(
         [this](const QString& terminalId, const QString& componentKey) { prepareDisplay(terminalId, componentKey); });
+    if (!options.brokerFolder.isEmpty()) m_brokerRestart.emplace(options.brokerScript, options.brokerFolder);
+}
+
+std::vector<ScenarioStep> TerminalSimulator::loadSteps(const SimulatorOptions& options) const {
+    std::vector<ScenarioStep> steps = Scenario::load(options.scenarioPath, DemoPictures::names()).steps;
+    for (ScenarioStep& step : steps) {
+        step.context = withPictureUrls(step.context, [this](const QString& name) { return pictureUrl(name); });
+        if (options.stepTime) step.duration = *options.stepTime;
+    }
+    return steps;
 }
 
 QString TerminalSimulator::pluginTerminalId() const { return QString::fromLatin1(kPluginTerminalId); }
@@ -66,6 +77,7 @@ QString TerminalSimulator::pluginTerminalId() const { return QString::fromLatin1
 void TerminalSimulator::prepareDisplay(const QString& terminalId, const QString& componentKey) {
     const DisplayAddress display{terminalId, componentKey};
     try {
+        if (m_brokerRestart && m_brokerRestart->isRunning()) throw std::runtime_error("the broker is restarting");
         m_publisher.createQueue(display.queueName());
     } catch (const std::exception& error) {
         report(QStringLiteral("Display %1 not registered: its queue could not be created: %2")
@@ -80,17 +92,44 @@ void TerminalSimulator::prepareDisplay(const QString& terminalId, const QString&
 }
 
 void TerminalSimulator::show(const ScenarioStep& step, std::size_t index) {
-    const Json context = fromThisTerminal(step.context);
-    m_terminals.setContext(context);
+    m_contextOnScreen = fromThisTerminal(step.context);
+    m_terminals.setContext(m_contextOnScreen);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     const QString scene = QStringLiteral("Step %1/%2 \"%3\"").arg(index + 1).arg(m_player.stepCount()).arg(step.name);
+    publish(QByteArray::fromStdString(contextEnvelope(*m_display, m_contextOnScreen, now).dump()), scene);
+    m_lastSentAt = now;
+}
+
+void TerminalSimulator::publish(const QByteArray& body, const QString& what) {
+    if (!m_display) return report(what + QStringLiteral(" not sent: no display has registered yet"));
+    if (m_brokerRestart && m_brokerRestart->isRunning())
+        return report(what + QStringLiteral(" not sent: the broker is restarting"));
     try {
-        m_publisher.publish(m_display->queueName(),
-                            contextEnvelope(*m_display, context, QDateTime::currentDateTimeUtc()));
-        report(scene + QStringLiteral(" sent to ") + m_display->queueName());
+        m_publisher.publish(m_display->queueName(), body);
+        report(what + QStringLiteral(" sent to ") + m_display->queueName());
     } catch (const std::exception& error) {
-        // The broker may be restarting; the next step tries again.
-        report(scene + QStringLiteral(" not sent: ") + QString::fromUtf8(error.what()));
+        // The broker may have gone; the next message tries again.
+        report(what + QStringLiteral(" not sent: ") + QString::fromUtf8(error.what()));
     }
+}
+
+void TerminalSimulator::updateConfig(const Json& configData) {
+    m_terminals.setConfigData(configData);
+    const QString what = QStringLiteral("Configuration update");
+    if (!m_display) return report(what + QStringLiteral(" not sent: no display has registered yet"));
+    publish(QByteArray::fromStdString(configEnvelope(*m_display, configData).dump()), what);
+}
+
+void TerminalSimulator::restartBroker() {
+    if (!m_brokerRestart) return report(QStringLiteral("Broker restart: not possible, no broker folder was given"));
+    // Its connection would not survive the restart; the next message opens a new one.
+    m_publisher.close();
+    const bool started = m_brokerRestart->start([this](bool ok, const QString& detail) {
+        m_publisher.close();
+        report((ok ? QStringLiteral("Broker restarted: ") : QStringLiteral("Broker restart failed: ")) + detail);
+    });
+    report(started ? QStringLiteral("Broker restart: stopping and starting the broker; steps are not sent meanwhile")
+                   : QStringLiteral("Broker restart: already under way"));
 }
 
 void TerminalSimulator::report(const QString& line) const {

@@ -5,9 +5,14 @@
 #include "terminal-sim/fakes/FakeAuthServer.h"
 #include "terminal-sim/fakes/FakeBackendRouter.h"
 #include "terminal-sim/fakes/FakePayloadsServer.h"
+#include "terminal-sim/fakes/FakePictureServer.h"
 #include "terminal-sim/fakes/FakeTerminalsServer.h"
+#include "terminal-sim/simulator/BrokerRestart.h"
+#include "terminal-sim/simulator/DemoPictures.h"
 #include "terminal-sim/simulator/ScenarioPlayer.h"
 #include "terminal-sim/simulator/SimulatorOptions.h"
+
+#include <QDateTime>
 
 #include <functional>
 #include <optional>
@@ -15,8 +20,8 @@
 namespace gs::sim {
 
 // A POS terminal with its plugin, as a display sees it: the auth, payloads and terminals services
-// on one loopback address, a connect code resolving to the pairing payload, and, once a display has
-// registered, a scenario played into that display's queue.
+// on one loopback address, a connect code resolving to the pairing payload, the scenario's pictures
+// on another, and, once a display has registered, a scenario played into that display's queue.
 class TerminalSimulator {
 public:
     // Receives one line for each thing that happens (a display registered, a step sent or not).
@@ -34,22 +39,43 @@ public:
     QString pluginTerminalId() const;
     // The display registered last, if any.
     const std::optional<DisplayAddress>& display() const { return m_display; }
+    // The scenario's steps as they are sent: pictures named by their addresses, without a terminal id.
+    const std::vector<ScenarioStep>& steps() const { return m_player.steps(); }
+    QString pictureUrl(const QString& name) const { return m_pictureServer.url(DemoPictures::fileName(name)); }
 
-private:
-    void prepareDisplay(const QString& terminalId, const QString& componentKey);
-    void show(const ScenarioStep& step, std::size_t index);
+    // The context of the step on screen, with this terminal's id; null before a display registered.
+    const Json& contextOnScreen() const { return m_contextOnScreen; }
+    // When the step on screen was sent.
+    std::optional<QDateTime> lastSentAt() const { return m_lastSentAt; }
+
+    // Puts a message on the registered display's queue and reports it as `what`, sent or not.
+    void publish(const QByteArray& body, const QString& what);
+    // The terminal's new configuration data: answered to registrations from now on and sent to the display.
+    void updateConfig(const Json& configData);
+    // Restarts the broker in the background; steps are not sent meanwhile.
+    void restartBroker();
     void report(const QString& line) const;
 
+private:
+    std::vector<ScenarioStep> loadSteps(const SimulatorOptions& options) const;
+    void prepareDisplay(const QString& terminalId, const QString& componentKey);
+    void show(const ScenarioStep& step, std::size_t index);
+
     Report m_report;
+    DemoPictures m_pictures;
+    FakePictureServer m_pictureServer{m_pictures.folder()};
     ScenarioPlayer m_player;
     FakeAuthServer m_auth;
     FakePayloadsServer m_payloads{&m_auth};
     FakeTerminalsServer m_terminals{&m_auth};
     FakeBackendRouter m_router;
     AmqpPublisher m_publisher;
+    std::optional<BrokerRestart> m_brokerRestart;
     QString m_connectCode;
     Json m_pairingPayload;
     std::optional<DisplayAddress> m_display;
+    Json m_contextOnScreen;
+    std::optional<QDateTime> m_lastSentAt;
 };
 
 } // namespace gs::sim

@@ -1,0 +1,151 @@
+#include "RunningProgram.h"
+#include "SceneRecord.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace gs {
+namespace {
+
+using test::Scene;
+
+constexpr int kWaitLimitMs = 180000; // a bound against hanging, not a speed requirement
+
+// A part of the story the guest must see, recognised in one scene.
+struct Stage {
+    const char* what;
+    std::function<bool(const Scene&)> seen;
+};
+
+// The design may upper-case the names.
+std::function<bool(const Scene&)> showsPosition(const char* name) {
+    return [name = QString::fromUtf8(name)](const Scene& scene) {
+        return scene.texts(QStringLiteral("orderLineName")).contains(name, Qt::CaseInsensitive);
+    };
+}
+
+std::function<bool(const Scene&)> shows(const char* name) {
+    return [name = QString::fromLatin1(name)](const Scene& scene) { return scene.shows(name); };
+}
+
+// The built-in scenario as the guest sees it, in order.
+const std::vector<Stage>& story() {
+    static const std::vector<Stage> stages{
+        {"the idle slideshow", shows("idlePager")},
+        {"the guest at the counter with the loyalty QR code",
+         [](const Scene& scene) {
+             return scene.shows(QStringLiteral("anonymQr")) && !scene.shows(QStringLiteral("orderLineName"));
+         }},
+        {"the cappuccino", showsPosition("Капучино 0,3 л")},
+        {"the croissants", showsPosition("Круассан с миндалём")},
+        {"the combo with its side", showsPosition("Картофель фри")},
+        {"the lemonade", showsPosition("Лимонад «Маракуйя» 0,4 л")},
+        {"the cheesecake", showsPosition("Чизкейк «Нью-Йорк»")},
+        {"the known client with her picture", shows("profilePicture")},
+        {"the total after the discount and the points",
+         [](const Scene& scene) {
+             return scene.texts(QStringLiteral("summaryTotal")) == QStringList{QStringLiteral("1\u00A0555 ₽")};
+         }},
+        {"the payment dialog", shows("dialogPayment")},
+        {"the bonus points earned", shows("paymentPoints")},
+        {"the idle slideshow again", shows("idlePager")},
+    };
+    return stages;
+}
+
+// How much of the story the scenes from `from` on show, in order: the number of stages seen.
+std::size_t storySeen(const std::vector<Scene>& scenes, std::size_t from) {
+    std::size_t stage = 0;
+    for (std::size_t i = from; i < scenes.size() && stage < story().size(); ++i)
+        if (story()[stage].seen(scenes[i])) ++stage;
+    return stage;
+}
+
+// Waits for the whole story in the scenes written after the first `from`; on failure, names the part
+// that never came.
+::testing::AssertionResult playsTheStory(const QString& sceneLog, std::size_t from,
+                                         const test::RunningProgram& display) {
+    std::size_t seen = 0;
+    std::size_t scenes = 0;
+    QTest::qWaitFor(
+        [&] {
+            const std::vector<Scene> written = test::readScenes(sceneLog);
+            scenes = written.size();
+            seen = storySeen(written, from);
+            return seen == story().size() || !display.isRunning();
+        },
+        kWaitLimitMs);
+    if (seen == story().size()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the display never showed " << story()[seen].what << " in "
+                                         << scenes - std::min(scenes, from) << " scenes"
+                                         << (display.isRunning() ? "" : " (it ended)") << "; its log ends with:\n"
+                                         << display.lines().mid(display.lines().size() - 30).join('\n').toStdString();
+}
+
+QProcessEnvironment displayEnvironment(const QString& home, const QString& simulatorUrl, const QString& sceneLog) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("GUEST_SCREEN_HOME"), home);
+    environment.insert(QStringLiteral("GUEST_SCREEN_WINDOW"), QStringLiteral("1280x800"));
+    environment.insert(QStringLiteral("GUEST_SCREEN_LOG_TO_STDERR"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("GUEST_SCREEN_SCENE_LOG"), sceneLog);
+    for (const char* service : {"AUTH", "PAYLOADS", "TERMINALS"})
+        environment.insert(QStringLiteral("GUEST_SCREEN_%1_BASE_URL").arg(QLatin1String(service)), simulatorUrl);
+    return environment;
+}
+
+std::function<bool(const QString&)> containing(const char* text) {
+    return [text = QString::fromUtf8(text)](const QString& line) { return line.contains(text); };
+}
+
+TEST(DemoEndToEnd, TheScenarioPlaysOnTheRealProgramFaultsAreAnsweredAndABrokerRestartIsSurvived) {
+    QTemporaryDir home;
+    const QString brokerEnv = qEnvironmentVariable("GS_TEST_BROKER_DIR") + QStringLiteral("/broker.env");
+    test::RunningProgram simulator(QStringLiteral(GS_SIMULATOR_PROGRAM),
+                                   {brokerEnv, QStringLiteral("--port"), QStringLiteral("0"),
+                                    QStringLiteral("--step-time"), QStringLiteral("1500")},
+                                   QProcessEnvironment::systemEnvironment());
+    const QString payload = simulator.waitForValue(QStringLiteral("Pairing payload: "));
+    ASSERT_FALSE(payload.isEmpty()) << simulator.lines().join('\n').toStdString();
+    const QString url =
+        simulator.waitForValue(QStringLiteral("Terminal simulator: auth, payloads and terminals services on "));
+
+    const QString sceneLog = home.filePath(QStringLiteral("scenes.jsonl"));
+    test::RunningProgram display(QStringLiteral(GS_DISPLAY_PROGRAM), {payload},
+                                 displayEnvironment(home.filePath(QStringLiteral("home")), url, sceneLog));
+    ASSERT_TRUE(playsTheStory(sceneLog, 0, display));
+
+    // Each fault the terminal commits is answered by its own line in the display's log.
+    struct Fault {
+        const char* command;
+        const char* displayLine;
+    };
+    const std::vector<Fault> faults{
+        {"o", "Игнор старого сообщения."},
+        {"f", "Игнор сообщения с подозрительным createdAt из будущего"},
+        {"t", "Игнор сообщения от другого терминала."},
+        {"m", "Failed decode payload ["},
+        {"p 4321", "\"settings_pin\":\"******\""},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.command);
+        const qsizetype from = display.lines().size();
+        simulator.write(QString::fromUtf8(fault.command));
+        EXPECT_GE(display.waitForLine(containing(fault.displayLine), from), 0);
+    }
+    EXPECT_FALSE(display.lines().join('\n').contains(QStringLiteral("4321"))) << "the new PIN was logged";
+    EXPECT_FALSE(simulator.lines().join('\n').contains(QStringLiteral("4321"))) << "the new PIN was printed";
+
+    // A broker restart in the middle of the story: the display reconnects and the story goes on.
+    const std::size_t scenesBefore = test::readScenes(sceneLog).size();
+    const qsizetype logBefore = display.lines().size();
+    simulator.write(QStringLiteral("r"));
+    EXPECT_GE(simulator.waitForLine(containing("Broker restarted: ")), 0) << simulator.lines().join('\n').toStdString();
+    EXPECT_GE(display.waitForLine(containing("полный реконнект успешен"), logBefore, kWaitLimitMs), 0);
+    EXPECT_TRUE(playsTheStory(sceneLog, scenesBefore, display));
+}
+
+} // namespace
+} // namespace gs
