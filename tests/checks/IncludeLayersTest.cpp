@@ -86,6 +86,8 @@ TEST(IncludeLayers, AnIncludeAgainstTheLayerOrTheGroupOrderIsNamed) {
         {"ui/order/WidgetOrderState.cpp", "ui/dialogs/DialogConnectState.h", true},
         {"ui/home/ScreenHomeState.cpp", "ui/order/OrderRules.h", false}, // groups of one rank stay apart
         {"ui/shell/RootWindow.cpp", "ui/order/WidgetOrderState.h", true},
+        {"ui/order/WidgetOrderState.cpp", "ui/technician/DialogStatus.h", false}, // opened by route name
+        {"ui/shell/NavigatorRoutes.cpp", "ui/technician/DialogStatus.h", true},
         {"ui/newgroup/Thing.cpp", "ui/kit/KitRules.h", false},
         {"main.cpp", "ui/shell/RootWindow.h", true},
     };

@@ -108,4 +108,10 @@ WidgetAppScaffold {
             onDoubleTapped: homeState.onDoubleTap()
         }
     }
+
+    DebugOverlay {
+        anchors.fill: parent
+        z: 2
+        payloadProvider: () => homeState.debugPayload()
+    }
 }
