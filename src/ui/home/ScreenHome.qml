@@ -112,6 +112,6 @@ WidgetAppScaffold {
     DebugOverlay {
         anchors.fill: parent
         z: 2
-        payloadProvider: () => homeState.debugPayload()
+        payloadSource: homeState
     }
 }

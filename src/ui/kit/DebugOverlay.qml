@@ -2,11 +2,11 @@ import QtQuick
 import GuestScreen
 
 // Wraps a screen; while debugging is enabled a small insect icon floats in its bottom-right corner.
-// `payloadProvider` returns what a tap on the icon shows, or nothing.
+// A tap on the icon shows what `payloadSource.debugPayload()` returns, when there is a source.
 Item {
     id: overlay
     default property alias content: holder.data
-    property var payloadProvider: null
+    property QtObject payloadSource: null
 
     DebugOverlayState { id: debug }
 
@@ -31,7 +31,7 @@ Item {
             color: debug.iconColor
         }
         TapHandler {
-            onTapped: debug.onIconTap(overlay.payloadProvider ? overlay.payloadProvider() : undefined)
+            onTapped: debug.onIconTap(overlay.payloadSource)
             onLongPressed: debug.onIconLongTap()
         }
         DragHandler {

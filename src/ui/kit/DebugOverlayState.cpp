@@ -29,8 +29,11 @@ QColor DebugOverlayState::backgroundColor() const {
 
 QColor DebugOverlayState::iconColor() const { return isBasic() ? QColor(Qt::black) : QColor(Qt::white); }
 
-void DebugOverlayState::onIconTap(const QVariant& payload) {
-    if (!payload.canConvert<DebugPayload>()) return;
+void DebugOverlayState::onIconTap(QObject* payloadSource) {
+    QVariant payload;
+    if (!payloadSource || !QMetaObject::invokeMethod(payloadSource, "debugPayload", Q_RETURN_ARG(QVariant, payload)) ||
+        !payload.canConvert<DebugPayload>())
+        return;
     startDetached(service<ToolsNavigator>()->openRoute(QStringLiteral("ScreenDebugData"),
                                                        {{QStringLiteral("payload"), payload}}));
 }

@@ -26,8 +26,8 @@ public:
     QColor backgroundColor() const;
     QColor iconColor() const;
 
-    // `payload` holds a DebugPayload, or nothing when the screen has none to show.
-    Q_INVOKABLE void onIconTap(const QVariant& payload);
+    // Shows what the source's `debugPayload()` returns, when that is a DebugPayload.
+    Q_INVOKABLE void onIconTap(QObject* payloadSource);
     Q_INVOKABLE void onIconLongTap();
     Q_INVOKABLE void onDrag();
 

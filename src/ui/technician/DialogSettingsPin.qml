@@ -111,7 +111,7 @@ Item {
             }
 
             TapHandler {
-                onTapped: view.pinState.tapCode(Qt.inputMethod.visible)
+                onTapped: view.pinState.tapCode()
             }
         }
         Item { width: 1; height: 40 }

@@ -10,6 +10,7 @@
 #include "ui/kit/KitRules.h"
 
 #include <QGuiApplication>
+#include <QInputMethod>
 
 namespace gs {
 
@@ -70,8 +71,8 @@ void DialogSettingsPinState::moveCursor(const QString& text, int cursor) {
     m_value.selectionStart = m_value.selectionEnd = cursor;
 }
 
-void DialogSettingsPinState::tapCode(bool keyboardShown) {
-    if (!keyboardShown) refocusAfter(Milliseconds(1));
+void DialogSettingsPinState::tapCode() {
+    if (!QGuiApplication::inputMethod()->isVisible()) refocusAfter(Milliseconds(1));
 }
 
 void DialogSettingsPinState::onLifecycleChanged(Qt::ApplicationState state) {

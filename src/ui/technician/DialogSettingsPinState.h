@@ -50,7 +50,7 @@ public:
     // The caret moved without an edit: the field still shows what the last edit gave it.
     Q_INVOKABLE void moveCursor(const QString& text, int cursor);
     // A tap on the cells: without an on-screen keyboard, the field's focus is taken and given back.
-    Q_INVOKABLE void tapCode(bool keyboardShown);
+    Q_INVOKABLE void tapCode();
     Q_INVOKABLE void accept();
 
     void onLifecycleChanged(Qt::ApplicationState state);

@@ -28,7 +28,7 @@ protected:
             import GuestScreen
             Window {
                 width: 400; height: 300; visible: true
-                DebugOverlay { anchors.fill: parent; payloadProvider: () => undefined }
+                DebugOverlay { anchors.fill: parent; payloadSource: QtObject {} }
             })",
                           QUrl(QStringLiteral("qrc:/kit_test/OverlayScene.qml")));
     }
