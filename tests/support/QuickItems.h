@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
 
 namespace gs::test {
 
@@ -19,13 +17,6 @@ inline QQuickItem* findItem(QQuickItem* root, const QString& name) {
 
 inline QQuickItem* findItem(QQuickWindow* window, const QString& name) {
     return window ? findItem(window->contentItem(), name) : nullptr;
-}
-
-// A click in the middle of an item; a still press animation runs before the action.
-inline void clickCentre(QQuickWindow* window, QQuickItem* item) {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-    QCoreApplication::processEvents();
 }
 
 } // namespace gs::test

@@ -95,7 +95,7 @@ QCoro::Task<bool> shootTechnicianScreens(Gallery& gallery) {
     auto* inspector = gallery.find("screenDebugData");
     auto* tree = inspector ? inspector->findChild<WidgetDebugDataState*>() : nullptr;
     if (!tree) co_return false;
-    tree->rows()->toggle(5); // the context's order
+    tree->rows()->toggle(8); // the context's order
     ok = co_await gallery.shoot(QStringLiteral("technician_payload_inspector")) && ok;
     navigator->clearBackStack();
     co_return ok;

@@ -52,7 +52,7 @@ protected:
     void click(const char* name) {
         QQuickItem* target = item(name);
         ASSERT_TRUE(target) << name;
-        test::clickCentre(root.window(), target);
+        root.click(target);
     }
     void type(const QString& text) {
         QQuickItem* input = item("fieldInput");

@@ -30,7 +30,7 @@ protected:
     void click(const char* name) {
         QQuickItem* target = item(name);
         ASSERT_TRUE(target) << name;
-        test::clickCentre(root.window(), target);
+        root.click(target);
     }
     void type(const QString& keys) {
         for (QChar c : keys) QTest::keyClick(root.window(), c.toLatin1());
