@@ -2,7 +2,7 @@
 // config < support < platform < branding < app < ui < main.
 // Inside ui, the groups of screens keep an order too: kit < dialogs < home, order, promo, technician
 // < shell; a group includes only its own files and those of groups before it, except that the shell
-// reaches dialogs only through the navigator's routes.
+// reaches dialogs only through its table of the navigator's routes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,7 +50,8 @@ std::optional<std::string> violation(const std::string& file, const std::string&
     if (rank == kGroupRanks.end() || otherRank == kGroupRanks.end())
         return "the group " + (rank == kGroupRanks.end() ? group : other) + " has no place in the order";
     if (otherRank->second >= rank->second) return "the group " + group + " includes " + other;
-    if (group == "shell" && other == "dialogs") return std::string("the shell opens dialogs only by their routes");
+    if (group == "shell" && other == "dialogs" && file != "ui/shell/NavigatorRoutes.cpp")
+        return std::string("the shell opens dialogs only by their routes");
     return std::nullopt;
 }
 
@@ -89,6 +90,9 @@ TEST(IncludeLayers, AnIncludeAgainstTheLayerOrTheGroupOrderIsNamed) {
         {"ui/home/ScreenHomeState.cpp", "ui/order/OrderRules.h", false}, // groups of one rank stay apart
         {"ui/shell/RootWindow.cpp", "ui/order/WidgetOrderState.h", true},
         {"ui/shell/RootWindow.cpp", "ui/dialogs/WidgetAlertPresenter.h", false},
+        {"ui/shell/NavigatorRoutes.cpp", "ui/dialogs/DialogConnectState.h", true},
+        {"ui/order/WidgetOrderState.cpp", "ui/technician/DialogStatus.h", false}, // opened by route name
+        {"ui/shell/NavigatorRoutes.cpp", "ui/technician/DialogStatus.h", true},
         {"ui/newgroup/Thing.cpp", "ui/kit/KitRules.h", false},
         {"main.cpp", "ui/shell/RootWindow.h", true},
     };

@@ -38,6 +38,12 @@ public:
     QQuickWindow* window() const { return m_root.window(); }
     QQmlApplicationEngine& engine() { return m_root.engine(); }
     QQuickItem* item(const char* name) const { return test::findItem(m_root.window(), name); }
+    // A click in the middle of an item; the still press animation runs before the action.
+    void click(QQuickItem* target) const {
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(m_root.window(), Qt::LeftButton, {}, centre.toPoint());
+        QCoreApplication::processEvents();
+    }
 
 private:
     RootWindow m_root;

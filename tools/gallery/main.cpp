@@ -2,6 +2,7 @@
 // the designed widgets, the dialogs and the home screen's views, in every design type and colour theme.
 #include "HomeScenes.h"
 #include "KitScenes.h"
+#include "TechnicianScenes.h"
 #include "app/App.h"
 #include "app/services/ServiceAppContext.h"
 #include "branding/services/ServiceLumoraDesign.h"
@@ -73,8 +74,10 @@ QCoro::Task<int> render(const QString& outDir) {
             ok = co_await gs::gallery::shootKitAndDialogs(gallery, prefix) && ok;
             ok = co_await gs::gallery::shootHome(gallery, prefix, pictures) && ok;
             ok = co_await gs::gallery::shootPromo(gallery, prefix, pictures) && ok;
+            ok = co_await gs::gallery::shootTechnicianDialogs(gallery, prefix) && ok;
         }
     }
+    ok = co_await gs::gallery::shootTechnicianScreens(gallery) && ok;
     co_return ok ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 #include "support/ui/ToolsNavigator.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace gs {
 
@@ -56,6 +57,14 @@ void ToolsNavigator::close(int id, const QVariant& result) {
 
 bool ToolsNavigator::isOpen(int id) const {
     return std::any_of(m_stack.begin(), m_stack.end(), [id](const Entry& e) { return e.id == id; });
+}
+
+void ToolsNavigator::defineRoute(const QString& name, RouteOpener opener) { m_routes[name] = std::move(opener); }
+
+QCoro::Task<QVariant> ToolsNavigator::openRoute(QString name, QVariantMap arguments) {
+    const auto route = m_routes.find(name);
+    if (route == m_routes.end()) throw std::logic_error("No route named " + name.toStdString());
+    co_return co_await route->second(std::move(arguments));
 }
 
 QVariantList ToolsNavigator::pages() const {

@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace gs {
@@ -55,6 +57,13 @@ public:
     Q_INVOKABLE void close(int id, const QVariant& result = {});
     bool canPop() const { return m_stack.size() > 1; }
 
+    // Dialogs and screens one group of screens opens for another, by name: the shell defines them, so
+    // no group needs to know another's dialogs.
+    using RouteOpener = std::function<QCoro::Task<QVariant>(QVariantMap arguments)>;
+    void defineRoute(const QString& name, RouteOpener opener);
+    // Completes with the route's result; a name nobody defined fails.
+    QCoro::Task<QVariant> openRoute(QString name, QVariantMap arguments = {});
+
     QVariantList pages() const;
     // True once a window shows the pages, so dialogs have somewhere to appear.
     bool isAttached() const { return m_attached; }
@@ -73,6 +82,7 @@ private:
     };
 
     std::vector<Entry> m_stack;
+    std::map<QString, RouteOpener> m_routes;
     int m_nextId = 1;
     bool m_attached = false;
 };

@@ -21,27 +21,8 @@
 
 namespace gs {
 
-namespace {
-const QString kConfirmed = QStringLiteral("true");
-
-QString replaceFirst(QString text, const QString& value) {
-    const qsizetype at = text.indexOf(QLatin1String("%s"));
-    if (at >= 0) text.replace(at, 2, value);
-    return text;
-}
-} // namespace
-
 DialogConnectState::DialogConnectState() : ViewState(nullptr, Design | Scale) {
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
-}
-
-QCoro::Task<void> DialogConnectState::showStatus() {
-    const auto& payload = service<ServicePayloads>()->payload();
-    const QString terminal = payload ? payload->payload.terminal_info.terminal.id : QString();
-    const QString restaurant = payload ? payload->payload.terminal_info.restaurant.name : QString();
-    WidgetAlert::Options options;
-    options.message = AppTranslates::withValues(AppTranslates::connectSuccessMessage, {terminal, restaurant}).trimmed();
-    co_await WidgetAlert::create(AppTranslates::toString(AppTranslates::connectSuccessTitle), options)->show();
 }
 
 QCoro::Task<QVariant> DialogConnectState::show(bool isCancelable) {
@@ -119,11 +100,11 @@ QCoro::Task<void> DialogConnectState::onResponsePayload(RootPayload payload) {
         AppTranslates::withValues(AppTranslates::connectConfirmMessage, {payload.payload.terminal_info.restaurant.name})
             .trimmed();
     options.buttonText = AppTranslates::toString(AppTranslates::connectConfirmAccept);
-    options.onButtonTapResult = kConfirmed;
+    options.onButtonTapResult = WidgetAlert::kConfirmed;
     options.secondaryButtonText = AppTranslates::toString(AppTranslates::buttonCancel);
     const QVariant answer =
         co_await WidgetAlert::create(AppTranslates::toString(AppTranslates::connectConfirmTitle), options)->show();
-    if (!self || !isOpen() || answer.typeId() != QMetaType::QString || answer.toString() != kConfirmed) co_return;
+    if (!self || !isOpen() || !WidgetAlert::isConfirmed(answer)) co_return;
 
     // Stored before registration, so a failed registration leaves the display paired.
     service<ServicePayloads>()->setData(payload);
@@ -136,7 +117,8 @@ QCoro::Task<void> DialogConnectState::onResponsePayload(RootPayload payload) {
     if (!registered || !self || !isOpen()) co_return;
     startDetached(service<ServiceTerminals>()->sendSubscribe(true, true, QStringLiteral("ручной"), true));
     service<ToolsNavigator>()->clearBackStack();
-    if (service<ToolsNavigator>()->isAttached()) co_await showStatus();
+    if (service<ToolsNavigator>()->isAttached())
+        co_await service<ToolsNavigator>()->openRoute(QStringLiteral("status"));
 }
 
 } // namespace gs

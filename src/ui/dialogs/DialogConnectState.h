@@ -32,8 +32,6 @@ class DialogConnectState : public gs::ViewState {
 public:
     // Opens the dialog ("connect") and completes when it has closed.
     static QCoro::Task<QVariant> show(bool isCancelable);
-    // The paired terminal and restaurant; until the status dialog exists, as a plain alert.
-    static QCoro::Task<void> showStatus();
 
     QString code() const { return m_code; }
     // Every change clears the wrong-code mark.

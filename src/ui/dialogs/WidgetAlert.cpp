@@ -38,11 +38,11 @@ std::shared_ptr<WidgetAlert> WidgetAlert::errorRetry(const QString& message, std
     return create(AppTranslates::toString(AppTranslates::errorUnknown), std::move(options));
 }
 
-QCoro::Task<QVariant> WidgetAlert::show(bool isCancelable) {
+QCoro::Task<QVariant> WidgetAlert::show(bool isCancelable, QString routeName) {
     auto self = shared_from_this(); // alive while shown
     QVariantMap properties{{QStringLiteral("alert"), QVariant::fromValue<QObject*>(this)}};
     const auto opened = WidgetGeneralDialog::open(moduleFileUrl(QStringLiteral("WidgetAlert.qml")), properties,
-                                                  QStringLiteral("alert"), isCancelable);
+                                                  routeName, isCancelable);
     m_routeId = opened.id;
     startAutoTapTimer();
     const QVariant result = co_await opened.result;

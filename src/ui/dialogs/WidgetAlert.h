@@ -49,6 +49,11 @@ public:
     };
 
     static constexpr std::chrono::seconds kRetryCountdown{10};
+    // The result of a dialog's accepting button; true alone comes from the background or close button.
+    static inline const QString kConfirmed = QStringLiteral("true");
+    static bool isConfirmed(const QVariant& result) {
+        return result.typeId() == QMetaType::QString && result.toString() == kConfirmed;
+    }
 
     // Logs every alert made, whatever its kind.
     static std::shared_ptr<WidgetAlert> create(QString title, Options options);
@@ -56,8 +61,8 @@ public:
     // goes to the log only.
     static std::shared_ptr<WidgetAlert> errorRetry(const QString& message, std::function<void()> onRetry);
 
-    // Opens the alert on the navigator ("alert") and completes with the result it closed with.
-    QCoro::Task<QVariant> show(bool isCancelable = true);
+    // Opens the alert on the navigator (as "alert" unless named) and completes with the result it closed with.
+    QCoro::Task<QVariant> show(bool isCancelable = true, QString routeName = QStringLiteral("alert"));
 
     QString title() const;
     QString message() const { return m_options.message.value_or(QString()); }

@@ -1,12 +1,14 @@
 import QtQuick
 import GuestScreen
 
-// A dialog on the navigator's stack: a dimmed backdrop, the content on a rounded card that scrolls
-// when it is taller than the room below the top offset, and a close button when cancelable.
+// A dialog on the navigator's stack: a dimmed backdrop named after the route for assistive tools, the
+// content on a rounded card that scrolls when it is taller than the room below the top offset, a close
+// button when cancelable, and the debug overlay.
 FocusScope {
     id: dialog
     required property ToolsNavigator navigator
     required property int routeId
+    required property string routeName
     required property bool isCancelable
     required property url content
     required property var contentProperties
@@ -27,6 +29,8 @@ FocusScope {
     MouseArea {
         objectName: "WidgetGeneralDialog_background"
         anchors.fill: parent
+        Accessible.role: Accessible.Pane
+        Accessible.name: dialog.routeName
         onClicked: dialog.dismiss(true)
     }
 
@@ -72,4 +76,6 @@ FocusScope {
             onTapped: dialog.dismiss(true)
         }
     }
+
+    DebugOverlay { anchors.fill: parent }
 }

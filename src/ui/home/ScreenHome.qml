@@ -117,4 +117,10 @@ WidgetAppScaffold {
             onDoubleTapped: homeState.onDoubleTap()
         }
     }
+
+    DebugOverlay {
+        anchors.fill: parent
+        z: 2
+        payloadSource: homeState
+    }
 }

@@ -1,12 +1,15 @@
 #include "ui/home/ScreenHomeState.h"
 
+#include "app/App.h"
 #include "app/services/ServiceAppContext.h"
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceTerminals.h"
 #include "branding/services/ServiceLumoraDebug.h"
 #include "platform/ErrorTracker.h"
+#include "platform/rest/CredentialMask.h"
 #include "support/async/Async.h"
+#include "support/debug/DebugPayload.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/display/ServiceDisplayScale.h"
 #include "support/events/ToolsEventBus.h"
@@ -43,6 +46,20 @@ void ScreenHomeState::onDoubleTap() {
     if (m_settingsVisible)
         m_settingsHideTimer =
             service<Scheduler>()->singleShot(std::chrono::seconds(5), [this] { setSettingsVisible(false); });
+}
+
+QVariant ScreenHomeState::debugPayload() const {
+    DebugPayload payload(QStringLiteral("ScreenHomeState"));
+    const auto terminals = service<ServiceTerminals>();
+    payload.put(QStringLiteral("terminalId"), Json(toStd(terminals->terminalId())));
+    const auto& connectData = terminals->connectData();
+    payload.put(QStringLiteral("config"), connectData && connectData->config.data
+                                              ? CredentialMask::json(connectData->config.data->toJson())
+                                              : Json());
+    const auto context = service<ServiceAppContext>()->context();
+    payload.put(QStringLiteral("context"), context ? context->toJson() : Json());
+    payload.put(QStringLiteral("startPayloadData"), App::startPayloadData ? App::startPayloadData->toJson() : Json());
+    return QVariant::fromValue(payload);
 }
 
 void ScreenHomeState::setSettingsVisible(bool visible) {

@@ -36,6 +36,9 @@ public:
     // Chooses the view again from the current context, design and window.
     Q_INVOKABLE void rebuild();
     Q_INVOKABLE void onDoubleTap();
+    // What the debug overlay's inspector shows: the terminal id, its configuration (credentials masked),
+    // the current context and the pairing given on the command line.
+    Q_INVOKABLE QVariant debugPayload() const;
 
     bool idle() const { return m_idle; }
     bool paymentVisible() const { return m_paymentVisible; }

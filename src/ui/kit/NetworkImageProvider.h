@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/ImageDiskCache.h"
+#include "ui/kit/PictureDownload.h"
 #include "ui/kit/PictureDownloads.h"
 
 #include <QQuickAsyncImageProvider>

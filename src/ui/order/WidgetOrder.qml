@@ -4,7 +4,7 @@ import QtQuick
 import GuestScreen
 
 // The order panel of the current context: the title bar, the positions, the loyalty boxes and the
-// summary. The settings button shows while `settingsVisible`.
+// summary. The debug and settings buttons show while `settingsVisible`.
 Rectangle {
     id: panel
     objectName: "widgetOrder"
@@ -53,12 +53,22 @@ Rectangle {
 
             Text {
                 objectName: "orderTitle"
-                width: parent.width - (panel.settingsVisible ? settings.width + parent.spacing : 0)
+                width: parent.width - (panel.settingsVisible ? debug.width + settings.width + 2 * parent.spacing : 0)
                 anchors.verticalCenter: parent.verticalCenter
                 text: order.title
                 font: order.titleFont
                 color: order.titleTextColor
                 elide: Text.ElideRight
+            }
+            WidgetAppIcon {
+                id: debug
+                objectName: "orderDebug"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: panel.settingsVisible
+                asset: "assets/icons/bug.32.svg"
+                iconWidth: Sizes.w(32)
+                color: order.titleTextColor
+                onTapped: order.tapDebug()
             }
             WidgetAppIcon {
                 id: settings

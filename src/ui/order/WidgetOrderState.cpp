@@ -1,14 +1,18 @@
 #include "ui/order/WidgetOrderState.h"
 
 #include "app/services/ServicePayloads.h"
+#include "app/services/ServiceTerminals.h"
 #include "branding/tools/TextStyleFont.h"
 #include "branding/translate/AppTranslates.h"
 #include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/display/ServiceDisplayScale.h"
-#include "ui/dialogs/DialogConnectState.h"
+#include "support/ui/ToolsNavigator.h"
+#include "ui/dialogs/WidgetAlert.h"
 #include "ui/kit/KitRules.h"
 #include "ui/order/OrderRules.h"
+
+#include <QPointer>
 
 namespace gs {
 
@@ -84,11 +88,25 @@ double WidgetOrderState::measurePriceColumn(const Order& order, const QList<Orde
     return m_priceWidth.isComplete() && m_priceWidth.maxWidth() > 0 ? m_priceWidth.maxWidth() : minWidth;
 }
 
-void WidgetOrderState::tapSettings() {
-    if (service<ServicePayloads>()->payload())
-        startDetached(DialogConnectState::showStatus());
+void WidgetOrderState::tapSettings() { startDetached(onTapSettings()); }
+
+void WidgetOrderState::tapDebug() {
+    startDetached(service<ToolsNavigator>()->openRoute(QStringLiteral("ScreenDebug")));
+}
+
+QCoro::Task<void> WidgetOrderState::onTapSettings() {
+    QPointer<WidgetOrderState> self(this);
+    auto navigator = service<ToolsNavigator>();
+    // The terminal configuration may send an empty PIN, which opens the settings without one.
+    if (!service<ServiceTerminals>()->getSettingsPin().isEmpty()) {
+        const QVariant answer = co_await navigator->openRoute(QStringLiteral("settings_pin"));
+        if (!self || !WidgetAlert::isConfirmed(answer)) co_return;
+    }
+    const QVariantMap cancelable{{QStringLiteral("isCancelable"), true}};
+    if (!service<ServicePayloads>()->payload())
+        co_await navigator->openRoute(QStringLiteral("connect"), cancelable);
     else
-        startDetached([]() -> QCoro::Task<void> { co_await DialogConnectState::show(true); }());
+        co_await navigator->openRoute(QStringLiteral("status"));
 }
 
 } // namespace gs

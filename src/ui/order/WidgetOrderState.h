@@ -8,6 +8,7 @@
 #include "ui/order/WidgetOrderItemPriceWidthController.h"
 
 #include <QColor>
+#include <QCoroTask>
 #include <QFont>
 #include <QObject>
 #include <QQmlEngine>
@@ -82,8 +83,12 @@ public:
     QFont boxLabelFont() const { return m_style.boxLabelFont; }
     QFont boxValueFont() const { return m_style.boxValueFont; }
 
-    // The settings button of the title bar: the connect dialog while unpaired, else the pairing's status.
+    // The settings button of the title bar: behind the settings PIN (when the terminal has one), the
+    // connect dialog while unpaired, else the pairing's status.
     Q_INVOKABLE void tapSettings();
+    QCoro::Task<void> onTapSettings();
+    // The debug button of the title bar: the technician's debug screen.
+    Q_INVOKABLE void tapDebug();
 
 Q_SIGNALS:
     void styleChanged();

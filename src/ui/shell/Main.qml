@@ -9,14 +9,18 @@ Window {
     color: "black"
     title: "Guest screen"
 
-    PageStack {
+    WidgetToolsFigma {
         anchors.fill: parent
-        navigator: AppShell.navigator
-    }
 
-    ToastLayer {
-        anchors.fill: parent
-        flushbar: AppShell.flushbar
+        PageStack {
+            anchors.fill: parent
+            navigator: AppShell.navigator
+        }
+
+        ToastLayer {
+            anchors.fill: parent
+            flushbar: AppShell.flushbar
+        }
     }
 
     ProgressOverlay {

@@ -31,7 +31,7 @@ Item {
             Component.onCompleted: {
                 if (dialog)
                     setSource(Qt.resolvedUrl("WidgetGeneralDialog.qml"), {
-                        navigator: stack.navigator, routeId: routeId, isCancelable: cancelable,
+                        navigator: stack.navigator, routeId: routeId, routeName: routeName, isCancelable: cancelable,
                         content: pageSource, contentProperties: pageProperties })
                 else
                     setSource(pageSource, pageProperties)

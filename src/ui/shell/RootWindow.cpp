@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/services/ServiceDishImages.h"
+#include "config/Config.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/display/ServiceDisplayScale.h"
 #include "support/logger/Log.h"
@@ -13,6 +14,8 @@
 #include "ui/kit/NetworkImageProvider.h"
 #include "ui/kit/TintedIconProvider.h"
 #include "ui/shell/ManifestFonts.h"
+#include "ui/shell/NavigatorRoutes.h"
+#include "ui/technician/ToolsFigma.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -65,6 +68,11 @@ bool RootWindow::load(const QString& screen, bool fullScreen, QSize windowSize) 
     registerManifestFonts();
     configureEngine(m_engine);
     App::openHome();
+    defineNavigatorRoutes(*service<ToolsNavigator>());
+    auto& services = ServiceRegistry::current();
+    if (!services.isRegistered<ToolsFigma>())
+        services.registerLazySingleton<ToolsFigma>(
+            [] { return std::make_shared<ToolsFigma>(service<Config>()->figmaToken()); });
     service<ToolsNavigator>()->setHome(
         FadeRoute(QStringLiteral("ScreenHome"), moduleFileUrl(QStringLiteral("ScreenHome.qml"))));
     m_engine.load(moduleFileUrl(QStringLiteral("Main.qml")));

@@ -52,9 +52,7 @@ protected:
     void click(const char* name) {
         QQuickItem* target = item(name);
         ASSERT_TRUE(target) << name;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(root.window(), Qt::LeftButton, {}, centre.toPoint());
-        QCoreApplication::processEvents();
+        root.click(target);
     }
     void type(const QString& text) {
         QQuickItem* input = item("fieldInput");
@@ -159,7 +157,7 @@ TEST_F(DialogConnectTest, AcceptingRegistersSubscribesClosesTheDialogAndShowsThe
     ASSERT_TRUE(runUntil([&] { return top() == "alert"; }));
     settle();
     click("alertMainButton");
-    ASSERT_TRUE(runUntil([&] { return !connectOpen() && top() == "alert"; }));
+    ASSERT_TRUE(runUntil([&] { return !connectOpen() && top() == "status"; }));
     EXPECT_EQ(text("alertMessage"), "Терминал №term-1\u2028в ресторане Ромашка");
     EXPECT_TRUE(runUntil([&] {
         return std::any_of(backend.terminals.requests().begin(), backend.terminals.requests().end(),

@@ -1,7 +1,6 @@
 #include "ui/order/WidgetOrderState.h"
 
 #include "OrderTestSupport.h"
-#include "app/services/ServicePayloads.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
 #include "support/ProductWindow.h"
 #include "support/TestServices.h"
@@ -24,17 +23,10 @@ protected:
     test::ProductWindow root;
 };
 
-TEST_F(WidgetOrderStateTest, TheSettingsButtonOpensTheConnectDialogUnpairedAndTheStatusPaired) {
+TEST_F(WidgetOrderStateTest, TheSettingsButtonAsksForTheSettingsPinFirst) {
     WidgetOrderState panel;
     panel.tapSettings();
-    EXPECT_TRUE(QTest::qWaitFor([] { return service<ToolsNavigator>()->topName() == "connect"; }));
-    service<ToolsNavigator>()->clearBackStack();
-
-    RootPayload pairing;
-    pairing.payload.terminal_info.restaurant.name = QStringLiteral("Кофейня");
-    service<ServicePayloads>()->setData(pairing);
-    panel.tapSettings();
-    EXPECT_TRUE(QTest::qWaitFor([] { return service<ToolsNavigator>()->topName() == "alert"; }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return service<ToolsNavigator>()->topName() == "settings_pin"; }));
 }
 
 // The panel's own model, without a window around it.

@@ -62,5 +62,31 @@ TEST(ToolsNavigator, ADialogClosesByItsIdAndKeepsThePagesBelowItShown) {
     EXPECT_EQ(navigator.topName(), "B");
 }
 
+TEST(ToolsNavigator, ANamedRouteOpensWhatTheShellDefinedAndAnUnknownNameFails) {
+    test::TestServices services;
+    ToolsNavigator navigator(FadeRoute("ScreenHome", QUrl()));
+    navigator.defineRoute("connect", [&navigator](QVariantMap arguments) {
+        Route route = FadeRoute("connect", QUrl());
+        route.isCancelable = arguments.value("isCancelable").toBool();
+        return navigator.push(route);
+    });
+    std::optional<QVariant> result;
+    const QVariantMap notCancelable{{QStringLiteral("isCancelable"), false}};
+    auto open = [&](QString name) -> QCoro::Task<void> {
+        try {
+            result = co_await navigator.openRoute(name, notCancelable);
+        } catch (const std::logic_error&) {
+            result = QStringLiteral("failed");
+        }
+    };
+    open("connect");
+    EXPECT_EQ(navigator.topName(), "connect");
+    EXPECT_FALSE(navigator.pages().last().toMap().value("cancelable").toBool());
+    navigator.pop(QStringLiteral("done"));
+    EXPECT_EQ(result, QVariant("done"));
+    open("status");
+    EXPECT_EQ(result, QVariant("failed"));
+}
+
 } // namespace
 } // namespace gs

@@ -1,0 +1,42 @@
+import QtQuick
+import GuestScreen
+
+// Wraps a screen; while debugging is enabled a small insect icon floats in its bottom-right corner.
+// A tap on the icon shows what `payloadSource.debugPayload()` returns, when there is a source.
+Item {
+    id: overlay
+    default property alias content: holder.data
+    property QtObject payloadSource: null
+
+    DebugOverlayState { id: debug }
+
+    Item { id: holder; anchors.fill: parent }
+
+    Rectangle {
+        objectName: "debugOverlayIcon"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 4
+        width: 40
+        height: 40
+        radius: 20
+        visible: debug.iconShown
+        opacity: 0.6
+        color: debug.backgroundColor
+
+        WidgetAppIcon {
+            anchors.centerIn: parent
+            asset: "assets/icons/bug.32.svg"
+            iconWidth: 32
+            color: debug.iconColor
+        }
+        TapHandler {
+            onTapped: debug.onIconTap(overlay.payloadSource)
+            onLongPressed: debug.onIconLongTap()
+        }
+        DragHandler {
+            target: null
+            onActiveChanged: if (active) debug.onDrag()
+        }
+    }
+}

@@ -1,0 +1,147 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import GuestScreen
+
+// The technician's debug screen: a scrolling column of sections on a dark grey page.
+Rectangle {
+    id: screen
+    objectName: "screenDebug"
+    color: "#303030"
+
+    ScreenDebugState {
+        id: debug
+        onCloseRequested: screen.Window.window.close()
+    }
+
+    // Taps on the page never reach the screens below it.
+    MouseArea { anchors.fill: parent }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 40
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            x: 20
+            y: 20
+            width: Math.min(screen.width - 40, 720)
+            spacing: 20
+
+            Rectangle {
+                objectName: "screenDebugBack"
+                width: 40
+                height: 40
+                radius: 20
+                color: Qt.rgba(1, 1, 1, 0.08)
+                Text { anchors.centerIn: parent; text: "←"; color: "white"; font.pixelSize: 24 }
+                MouseArea { anchors.fill: parent; onClicked: debug.back() }
+            }
+
+            TechButton { objectName: "screenDebugLogs"; text: "Логи"; onClicked: debug.openLogs() }
+
+            TechSection {
+                width: column.width
+                title: "Конфиг"
+
+                Text { text: debug.presetLine; color: "white"; font.pixelSize: 16 }
+                TechChoiceRow {
+                    objectName: "screenDebugDesignTypes"
+                    choices: debug.designTypes
+                    chosen: debug.designType
+                    onChoose: (choice) => debug.chooseDesignType(choice)
+                }
+                Text { text: debug.themeLine; color: "white"; font.pixelSize: 16 }
+                TechChoiceRow {
+                    objectName: "screenDebugColorThemes"
+                    choices: debug.colorThemes
+                    chosen: debug.colorTheme
+                    onChoose: (choice) => debug.chooseColorTheme(choice)
+                }
+                TechSwitch {
+                    objectName: "screenDebugDefaultConfig"
+                    width: parent.width
+                    text: "Использовать стандартный конфиг"
+                    checked: debug.useDefaultConfig
+                    onToggled: (value) => debug.setUseDefaultConfig(value)
+                }
+                Column {
+                    width: parent.width
+                    spacing: 10
+                    visible: !debug.useDefaultConfig
+
+                    TechField {
+                        objectName: "screenDebugUrl"
+                        width: parent.width
+                        label: "Url"
+                        text: debug.devUrl
+                        inputHints: Qt.ImhUrlCharactersOnly
+                        onEdited: (text) => { debug.devUrl = text }
+                    }
+                    TechField {
+                        objectName: "screenDebugSecret"
+                        width: parent.width
+                        label: "Secret"
+                        secret: true
+                        text: debug.devSecret
+                        onEdited: (text) => { debug.devSecret = text }
+                    }
+                    TechButton { objectName: "screenDebugLoadConfig"; text: "Загрузить конфиг"; onClicked: debug.loadBuildConfig() }
+                    TechButton {
+                        visible: debug.canUseBuiltInConfig
+                        text: "Использовать встроенный конфиг"
+                        onClicked: debug.useBuiltInConfig()
+                    }
+                }
+            }
+
+            TechSection {
+                width: column.width
+                title: "Figma"
+                WidgetDebugFigma { width: parent.width }
+            }
+
+            TechSection {
+                width: column.width
+                title: "Замедление запросов"
+
+                TechSwitch {
+                    objectName: "screenDebugSlowRequests"
+                    width: parent.width
+                    text: "Замедлять запросы"
+                    checked: debug.slowRequests
+                    onToggled: (value) => debug.setSlowRequests(value)
+                }
+                TechField {
+                    width: parent.width
+                    label: "url или его часть"
+                    text: debug.slowRequestsUrl
+                    onEdited: (text) => { debug.slowRequestsUrl = text }
+                }
+                TechField {
+                    width: parent.width
+                    label: "Миллисекунды (1сек = 1000мс)"
+                    text: debug.slowRequestsMs
+                    inputHints: Qt.ImhFormattedNumbersOnly
+                    onEdited: (text) => { debug.slowRequestsMs = text }
+                }
+            }
+
+            TechSection {
+                width: column.width
+                title: "Разное"
+
+                TechSwitch {
+                    objectName: "screenDebugLogsInFile"
+                    width: parent.width
+                    text: "Сохранять логи в файл"
+                    checked: debug.logsInFile
+                    onToggled: debug.switchLogsInFile()
+                }
+                TechButton { objectName: "screenDebugReset"; text: "Сбросить"; onClicked: debug.reset() }
+            }
+        }
+    }
+}

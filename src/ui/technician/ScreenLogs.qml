@@ -1,0 +1,166 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import GuestScreen
+
+// The log viewer: back, save, filter chips and search above the entries, newest first.
+Rectangle {
+    id: screen
+    objectName: "screenLogs"
+    color: "black"
+    property alias filters: logs.filters
+
+    ScreenLogsState { id: logs }
+    Component.onCompleted: logs.load()
+
+    MouseArea { anchors.fill: parent } // taps never reach the screens below
+
+    Column {
+        id: header
+        x: 12
+        y: 12
+        width: parent.width - 24
+        spacing: 8
+
+        Row {
+            spacing: 8
+            TechButton { objectName: "screenLogsBack"; text: "←"; outlined: true; onClicked: logs.back() }
+            TechButton {
+                objectName: "screenLogsSave"
+                text: "⇪"
+                outlined: true
+                onClicked: { savePath.text = logs.onShareTap(); saveDialog.visible = true }
+            }
+        }
+        Flow {
+            width: parent.width
+            spacing: 4
+            Repeater {
+                model: logs.chips
+                delegate: Rectangle {
+                    id: chip
+                    required property int index
+                    required property var modelData
+                    objectName: "screenLogsChip"
+                    width: chipText.implicitWidth + 20
+                    height: 30
+                    radius: 15
+                    color: modelData.state === "include" ? "#2e7d32" : modelData.state === "exclude" ? "#c62828" : "transparent"
+                    border.width: 2
+                    border.color: "white"
+                    Text { id: chipText; anchors.centerIn: parent; text: chip.modelData.text; color: "white"; font.pixelSize: 14 }
+                    TapHandler {
+                        onTapped: logs.onFilterTap(chip.index)
+                        onLongPressed: logs.onFilterLongTap(chip.index)
+                    }
+                }
+            }
+        }
+        TechField {
+            objectName: "screenLogsSearch"
+            width: parent.width
+            label: "Поиск"
+            onEdited: (text) => { logs.searchText = text }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "screenLogsList"
+        anchors.top: header.bottom
+        anchors.topMargin: 12
+        anchors.bottom: parent.bottom
+        x: 12
+        width: parent.width - 24
+        clip: true
+        spacing: 12
+        model: logs.entries
+        delegate: Column {
+            id: entry
+            required property int index
+            required property string dateText
+            required property color dateColor
+            required property string bodyText
+            required property bool expanded
+            required property bool isRequest
+            required property var payload
+            objectName: "screenLogsEntry"
+            width: list.width
+            spacing: 4
+
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                visible: entry.expanded
+                TechButton { objectName: "screenLogsCopy"; text: "Копировать"; outlined: true; onClicked: logs.onItemCopyTap(entry.index) }
+                TechButton { text: "Отправить"; outlined: true; onClicked: logs.onShareItemTap(entry.index) }
+            }
+            Row {
+                width: parent.width
+                spacing: 6
+                Text {
+                    id: time
+                    width: 64
+                    text: entry.dateText
+                    color: entry.dateColor
+                    font.pixelSize: 14
+                    elide: Text.ElideRight
+                }
+                Text {
+                    objectName: "screenLogsBody"
+                    width: parent.width - time.width - 6
+                    text: entry.bodyText
+                    textFormat: Text.RichText
+                    font.pixelSize: 14
+                    wrapMode: Text.WrapAnywhere
+                    maximumLineCount: entry.expanded ? 100000 : 6
+                    elide: Text.ElideRight
+                }
+            }
+            Rectangle {
+                visible: entry.isRequest && entry.expanded
+                width: parent.width
+                height: visible ? tree.implicitHeight + 12 : 0
+                color: "transparent"
+                border.width: 1
+                border.color: Qt.rgba(1, 1, 1, 0.3)
+                WidgetDebugData {
+                    id: tree
+                    x: 6
+                    y: 6
+                    width: parent.width - 12
+                    payload: entry.payload
+                    searchText: logs.searchText
+                    keySize: 14
+                    valueSize: 14
+                }
+            }
+            TapHandler {
+                onTapped: logs.toggle(entry.index)
+                onLongPressed: logs.onItemCopyTap(entry.index)
+            }
+        }
+    }
+
+    // The save dialog: where every line goes, as the user corrects it.
+    Rectangle {
+        id: saveDialog
+        objectName: "screenLogsSaveDialog"
+        visible: false
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.8)
+        MouseArea { anchors.fill: parent }
+        Column {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 40, 640)
+            spacing: 12
+            Text { text: "Please select an output file:"; color: "white"; font.pixelSize: 18 }
+            TechField { id: savePath; width: parent.width; label: "" }
+            Row {
+                spacing: 8
+                TechButton { text: "Сохранить"; onClicked: if (logs.saveAll(savePath.text)) saveDialog.visible = false }
+                TechButton { text: "Отмена"; outlined: true; onClicked: saveDialog.visible = false }
+            }
+        }
+    }
+}

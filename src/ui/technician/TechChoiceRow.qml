@@ -1,0 +1,23 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+
+// A row of exclusive choices; the chosen one stands on red.
+Row {
+    id: row
+    property var choices: []
+    property string chosen
+    signal choose(string choice)
+    spacing: 8
+
+    Repeater {
+        model: row.choices
+        delegate: TechButton {
+            required property string modelData
+            objectName: "choice_" + modelData
+            text: modelData
+            outlined: modelData !== row.chosen
+            onClicked: row.choose(modelData)
+        }
+    }
+}

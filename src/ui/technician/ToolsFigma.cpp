@@ -1,0 +1,114 @@
+#include "ui/technician/ToolsFigma.h"
+
+#include "support/di/ServiceRegistry.h"
+#include "support/events/ToolsEventBus.h"
+#include "support/json/Json.h"
+#include "support/logger/Log.h"
+#include "support/storage/StorageKeys.h"
+#include "support/storage/ToolsStorage.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkReply>
+#include <QUrlQuery>
+
+#include <memory>
+
+namespace gs {
+
+namespace {
+QString key(const char* name) { return QString::fromLatin1(name); }
+std::runtime_error failure(const QString& text) { return std::runtime_error(text.toStdString()); }
+void postUpdate() { service<ToolsEventBus>()->post(EventFigmaUpdate{}); }
+} // namespace
+
+ToolsFigma::ToolsFigma(QString figmaToken, QString apiBaseUrl)
+    : m_figmaToken(std::move(figmaToken)), m_apiBaseUrl(std::move(apiBaseUrl)) {}
+
+bool ToolsFigma::isFigmaEnabled() const { return service<ToolsStorage>()->getBool(key(StorageKeys::figmaEnabled)); }
+
+void ToolsFigma::setFigmaEnabled(bool value) {
+    service<ToolsStorage>()->putBool(key(StorageKeys::figmaEnabled), value);
+}
+
+QString ToolsFigma::getFigmaUrl() const { return service<ToolsStorage>()->getString(key(StorageKeys::figmaUrl)); }
+
+QCoro::Task<std::optional<QByteArray>> ToolsFigma::setFigmaUrl(QString url) {
+    service<ToolsStorage>()->putString(key(StorageKeys::figmaUrl), url);
+    m_figmaUrl = url;
+    m_isLoading = true;
+    m_image.reset();
+    m_error.reset();
+    postUpdate();
+    try {
+        QByteArray image = co_await loadFromUrl(url);
+        finishLoad(url, image, std::nullopt);
+        co_return image;
+    } catch (const std::exception& e) {
+        logE(QStringLiteral("Error"), QString::fromUtf8(e.what()));
+        finishLoad(url, std::nullopt, QString::fromUtf8(e.what()));
+    }
+    co_return std::nullopt;
+}
+
+void ToolsFigma::finishLoad(const QString& url, std::optional<QByteArray> image, std::optional<QString> error) {
+    if (m_figmaUrl != url) return; // the field has moved on
+    m_isLoading = false;
+    m_image = std::move(image);
+    m_error = std::move(error);
+    postUpdate();
+}
+
+QCoro::Task<QByteArray> ToolsFigma::loadFromUrl(QString url) {
+    if (m_figmaToken.isEmpty())
+        throw failure(QStringLiteral("figmaToken is Empty. Please call ToolsFigma.init with figmaToken."));
+    const QUrl link(url, QUrl::StrictMode);
+    const QStringList segments = link.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString nodeId = QUrlQuery(link).queryItemValue(QStringLiteral("node-id"), QUrl::FullyDecoded);
+    if (!link.isValid() || segments.size() < 2 || nodeId.isEmpty())
+        throw failure(QStringLiteral("Error: not extracted"));
+    nodeId.replace(QLatin1Char('-'), QLatin1Char(':'));
+
+    QUrl api(m_apiBaseUrl + QStringLiteral("/v1/images/") + QString::fromLatin1(QUrl::toPercentEncoding(segments[1])));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("ids"), nodeId);
+    query.addQueryItem(QStringLiteral("format"), QStringLiteral("png"));
+    api.setQuery(query);
+    const Answer answer = co_await get(api, kMaxAnswerBytes, QStringLiteral("Error: UNKNOWN"), true);
+    if (answer.status != 200) throw failure(QStringLiteral("Error: UNKNOWN"));
+
+    QString imageUrl;
+    try {
+        const Json json = parseJson(answer.body);
+        const Json& images = json.at("images");
+        const Json& entry = images.at(toStd(nodeId));
+        if (entry.is_string()) imageUrl = toQString(entry.get<std::string>());
+    } catch (const std::exception&) {
+        // an answer without the entry reads as no picture
+    }
+    if (imageUrl.isEmpty()) throw failure(QStringLiteral("Error: imageUrl == null"));
+
+    const Answer picture =
+        co_await get(QUrl(imageUrl), kMaxPictureBytes, QStringLiteral("Error: picture too large"), false);
+    if (picture.status != 200) throw failure(QStringLiteral("Error: ") + QString::fromUtf8(picture.body));
+    co_return picture.body;
+}
+
+QCoro::Task<ToolsFigma::Answer> ToolsFigma::get(QUrl url, qint64 limit, QString tooLarge, bool withToken) {
+    QNetworkRequest request(url);
+    if (withToken) request.setRawHeader("X-Figma-Token", m_figmaToken.toUtf8());
+    std::unique_ptr<QNetworkReply> reply(m_network.get(request));
+    bool exceeded = false;
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                     [reply = reply.get(), limit, &exceeded](qint64 received, qint64) {
+                         if (received <= limit) return;
+                         exceeded = true;
+                         reply->abort();
+                     });
+    co_await reply.get();
+    if (exceeded) throw failure(tooLarge);
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) throw failure(QStringLiteral("Error: ") + reply->errorString());
+    co_return Answer{status.toInt(), reply->readAll()};
+}
+
+} // namespace gs

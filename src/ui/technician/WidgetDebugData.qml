@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import GuestScreen
+
+// A payload as a tree: item keys, `name: value` lines and list names that open and close on a tap.
+Column {
+    id: tree
+    property alias payload: data.payload
+    property alias searchText: data.searchText
+    property int keySize: 20
+    property int valueSize: 16
+    spacing: 6
+
+    WidgetDebugDataState { id: data }
+
+    Repeater {
+        model: data.rows
+        delegate: Rectangle {
+            id: row
+            required property int index
+            required property int kind
+            required property string rowText
+            required property int depth
+            required property bool expanded
+            required property bool marked
+            objectName: "debugDataRow"
+            x: depth * 14
+            width: tree.width - x
+            height: label.implicitHeight + 8
+            radius: 4
+            color: marked ? Qt.rgba(1, 0, 0, 0.3) : "transparent"
+            border.width: depth > 0 ? 1 : 0
+            border.color: Qt.rgba(1, 1, 1, 0.1)
+
+            Text {
+                id: label
+                x: 4
+                y: 4
+                width: parent.width - 8
+                text: (row.kind === DebugDataRows.List ? (row.expanded ? "▾ " : "▸ ") : "") + row.rowText
+                textFormat: Text.RichText
+                wrapMode: Text.WrapAnywhere
+                font.pixelSize: row.kind === DebugDataRows.Key ? tree.keySize : tree.valueSize
+            }
+            TapHandler {
+                enabled: row.kind === DebugDataRows.List
+                onTapped: data.rows.toggle(row.index)
+            }
+        }
+    }
+}
