@@ -17,6 +17,7 @@ public:
     void init(QSizeF logicalSize, double devicePixelRatio, bool windowAlive = true);
 
     Q_INVOKABLE double scaleW(double n) const { return n * m_widthFactor; }
+    Q_INVOKABLE double scaleH(double n) const { return n * m_heightFactor; }
     Q_INVOKABLE double scaleF(double n) const { return n * m_fontFactor; }
     bool isWideScreen() const { return m_defaultSize.height() != m_defaultSize.width(); }
 
