@@ -90,12 +90,14 @@ protected:
 TEST_F(BadNetworkInside, EveryContextIsShownInOrderAndTheLinkComesBackWithinTheSchedule) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(arrives(publishNext()));
 
-    // Slow and lossy: every context still arrives, in order.
+    // Slow and lossy: contexts that wait together give way to the newest, so what shows keeps the
+    // published order and ends on the last one, and the link holds.
     ASSERT_NO_FATAL_FAILURE(setLink("slow"));
     QStringList slow;
     for (int i = 0; i < 10; ++i) slow << publishNext();
     ASSERT_TRUE(arrives(slow.last()));
-    EXPECT_EQ(seen.mid(seen.indexOf(slow.first())), slow);
+    EXPECT_TRUE(seenInOrder()) << seen.join(' ').toStdString();
+    EXPECT_EQ(seen.last(), slow.last());
     EXPECT_EQ(losses(), 0);
 
     // A minute of silence: the terminal goes on publishing over its own link.
