@@ -48,8 +48,10 @@ QCoro::Task<void> setupDI() {
     if (service<Config>()->logToStderr()) additionalOutputs.push_back(std::make_shared<StderrOutput>());
     co_await setupSupportDI(std::move(additionalOutputs));
 
-    r.registerLazySingleton<Translate>(
-        [] { return std::make_shared<Translate>(service<Config>()->defaultLanguage()); });
+    r.registerLazySingleton<Translate>([] {
+        auto config = service<Config>();
+        return std::make_shared<Translate>(config->language(), config->defaultLanguage());
+    });
     r.registerLazySingleton<ServiceLumoraBuildConfig>([] {
         auto config = service<Config>();
         return std::make_shared<ServiceLumoraBuildConfig>(config->devConfigUrl(), config->devConfigSecret());
