@@ -9,6 +9,7 @@
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
+#include "app/services/ServiceLinkWatch.h"
 #include "app/services/ServiceLogSender.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceRabbit.h"
@@ -72,6 +73,8 @@ QCoro::Task<void> setupDI() {
     r.registerLazySingleton<ServiceAppContext>([] { return std::make_shared<ServiceAppContext>(); });
     r.registerLazySingleton<ServiceConnectionHealth>(
         [] { return std::make_shared<ServiceConnectionHealth>(service<Clock>(), service<Scheduler>()); });
+    r.registerLazySingleton<ServiceLinkWatch>(
+        [] { return std::make_shared<ServiceLinkWatch>(service<Clock>(), service<Scheduler>()); });
     r.registerLazySingleton<ServiceDevice>([] { return std::make_shared<ServiceDevice>(); });
     r.registerLazySingleton<AmqpService>([] { return std::make_shared<AmqpService>(); });
     r.registerLazySingleton<ServiceRabbit>([] { return std::make_shared<ServiceRabbit>(service<AmqpService>()); });
