@@ -5,6 +5,7 @@
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
+#include "app/services/ServiceLinkWatch.h"
 #include "app/services/ServiceLogSender.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceTerminals.h"
@@ -67,6 +68,7 @@ QCoro::Task<void> App::init(std::shared_ptr<Config> product) {
     service<ServiceTerminals>()->init();
     service<ServiceAppContext>();
     service<ServiceConnectionHealth>()->init();
+    service<ServiceLinkWatch>()->init();
     service<ServiceLumoraDebug>()->setDebugEnabled(true);
     service<ServiceLumoraDebug>()->setDebugLocked(false);
 }

@@ -10,6 +10,7 @@
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
 #include "app/services/ServiceDishImages.h"
+#include "app/services/ServiceLinkWatch.h"
 #include "app/services/ServiceLogSender.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceRabbit.h"
@@ -49,8 +50,10 @@ QCoro::Task<void> setupDI() {
     if (service<Config>()->logToStderr()) additionalOutputs.push_back(std::make_shared<StderrOutput>());
     co_await setupSupportDI(std::move(additionalOutputs));
 
-    r.registerLazySingleton<Translate>(
-        [] { return std::make_shared<Translate>(service<Config>()->defaultLanguage()); });
+    r.registerLazySingleton<Translate>([] {
+        auto config = service<Config>();
+        return std::make_shared<Translate>(config->language(), config->defaultLanguage());
+    });
     r.registerLazySingleton<ServiceLumoraBuildConfig>([] {
         auto config = service<Config>();
         return std::make_shared<ServiceLumoraBuildConfig>(config->devConfigUrl(), config->devConfigSecret());
@@ -71,6 +74,8 @@ QCoro::Task<void> setupDI() {
     r.registerLazySingleton<ServiceAppContext>([] { return std::make_shared<ServiceAppContext>(); });
     r.registerLazySingleton<ServiceConnectionHealth>(
         [] { return std::make_shared<ServiceConnectionHealth>(service<Clock>(), service<Scheduler>()); });
+    r.registerLazySingleton<ServiceLinkWatch>(
+        [] { return std::make_shared<ServiceLinkWatch>(service<Clock>(), service<Scheduler>()); });
     r.registerLazySingleton<ServiceDevice>([] { return std::make_shared<ServiceDevice>(); });
     r.registerLazySingleton<AmqpService>([] { return std::make_shared<AmqpService>(); });
     r.registerLazySingleton<ServiceRabbit>([] { return std::make_shared<ServiceRabbit>(service<AmqpService>()); });

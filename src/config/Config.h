@@ -20,6 +20,8 @@ public:
     virtual QString payloadsBaseUrl() const = 0;
     virtual int subscriptionTimerSeconds() const = 0;
     virtual QString defaultLanguage() const = 0;
+    // The installation's language of the guest texts; defaultLanguage() when it has no translations.
+    virtual QString language() const = 0;
     virtual std::optional<QString> brandSlug() const = 0;
     virtual QString logPushBaseUrl() const = 0;
     virtual QString logPushUser() const = 0;

@@ -18,6 +18,7 @@ public:
     QString payloadsBaseUrl() const override { return m_settings.payloadsBaseUrl; }
     int subscriptionTimerSeconds() const override { return 60; }
     QString defaultLanguage() const override { return QStringLiteral("ru"); }
+    QString language() const override { return m_settings.language; }
     std::optional<QString> brandSlug() const override { return std::nullopt; }
     QString logPushBaseUrl() const override { return m_settings.logPushBaseUrl; }
     QString logPushUser() const override { return QStringLiteral("kiosk-lumora"); }

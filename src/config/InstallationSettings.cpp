@@ -15,7 +15,7 @@ namespace gs {
 
 namespace {
 
-enum class Form { Text, Url, OptionalUrl, Flag, Pin, Window };
+enum class Form { Text, Url, OptionalUrl, Flag, Pin, Window, Language };
 
 struct Key {
     const char* name;
@@ -43,6 +43,7 @@ const std::vector<Key>& keys() {
         {"log_to_stderr", Form::Flag, [](S& s, const QString& v) { s.logToStderr = *flagFromText(v); }},
         {"screen", Form::Text, [](S& s, const QString& v) { s.screen = v; }},
         {"window", Form::Window, [](S& s, const QString& v) { s.windowSize = *S::windowSizeFromText(v); }},
+        {"language", Form::Language, [](S& s, const QString& v) { s.language = *S::languageFromText(v); }},
     };
     return table;
 }
@@ -75,6 +76,10 @@ QString problemWith(Form form, const QString& value) {
         return InstallationSettings::windowSizeFromText(value).has_value()
                    ? QString()
                    : QStringLiteral("expected fullscreen or WIDTHxHEIGHT, for example 1280x800");
+    case Form::Language:
+        return InstallationSettings::languageFromText(value).has_value()
+                   ? QString()
+                   : QStringLiteral("expected a language code, for example ru or en");
     }
     return {};
 }
@@ -97,6 +102,14 @@ std::optional<QSize> InstallationSettings::windowSizeFromText(const QString& tex
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch()) return std::nullopt;
     return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+std::optional<QString> InstallationSettings::languageFromText(const QString& text) {
+    // The form of the translation file's column names: two or three letters and an optional region.
+    static const QRegularExpression form(QStringLiteral("^[a-z]{2,3}(-[a-z0-9]{2,8})?$"));
+    const QString lower = text.toLower();
+    if (!form.match(lower).hasMatch()) return std::nullopt;
+    return lower;
 }
 
 QString InstallationSettings::findFile(const QString& executableDir) {

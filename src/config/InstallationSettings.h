@@ -34,6 +34,8 @@ struct InstallationSettings {
     bool logToStderr = true;
     QString screen;   // index or name; empty: the primary screen
     QSize windowSize; // "window": invalid (the default, "fullscreen") for full screen, else a normal window
+    // The guest texts' language, lower-cased; one the translation file lacks falls back to Russian.
+    QString language = QStringLiteral("ru");
 
     static constexpr const char* kFileName = "guest-screen.ini";
 
@@ -42,6 +44,9 @@ struct InstallationSettings {
 
     // "fullscreen" gives an invalid size, "WIDTHxHEIGHT" that size; none for anything else.
     static std::optional<QSize> windowSizeFromText(const QString& text);
+
+    // A language code such as "en" or "pt-br", lower-cased; none for anything else.
+    static std::optional<QString> languageFromText(const QString& text);
 
     // Throws SettingsError naming the file or variable and the key.
     static InstallationSettings load(const QString& iniPath, const QProcessEnvironment& env);

@@ -1,7 +1,10 @@
 #include "support/BrandingTestSupport.h"
 
 #include "branding/services/ServiceLumoraBuildConfig.h"
+#include "branding/translate/Translate.h"
+#include "support/TestServicesAwait.h"
 #include "support/assets/AssetBundle.h"
+#include "support/translator/TranslatorService.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +31,17 @@ Json buildConfigWithDesign(const Json& designConfig) { return Json{{"general_con
 
 void applyBuildConfig(const Json& buildConfig) {
     service<ServiceLumoraBuildConfig>()->setBuildConfig(BuildConfig::fromJson(buildConfig));
+}
+
+void useLanguage(const QString& language, const QString& translationFile) {
+    auto translate = std::make_shared<Translate>(language, QStringLiteral("ru"));
+    if (translationFile.isEmpty())
+        await(translate->init());
+    else
+        translate->use(TranslatorService::parse(translationFile));
+    auto& registry = ServiceRegistry::current();
+    registry.unregister<Translate>();
+    registry.registerSingleton<Translate>(translate);
 }
 
 QByteArray packagedBytes(const QString& path) { return AssetBundle().load(path); }

@@ -24,6 +24,10 @@ Json buildConfigWithDesign(const Json& designConfig);
 // Applies a build config as the packaged one would be (the design is rebuilt from it).
 void applyBuildConfig(const Json& buildConfig);
 
+// The guest texts in `language` as an installation asking for it has them: from `translationFile`,
+// or from the packaged translation file when it is empty.
+void useLanguage(const QString& language, const QString& translationFile = {});
+
 // A packaged file of the program itself.
 QByteArray packagedBytes(const QString& path);
 

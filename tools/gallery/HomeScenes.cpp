@@ -4,6 +4,8 @@
 
 #include "app/models/AppContext.h"
 #include "app/services/ServiceAppContext.h"
+#include "app/services/ServiceConnectionHealth.h"
+#include "app/services/ServiceLinkWatch.h"
 #include "support/di/ServiceRegistry.h"
 
 #include <string>
@@ -144,7 +146,8 @@ QCoro::Task<bool> shootPromo(Gallery& gallery, const QString& prefix, const sim:
     co_return ok;
 }
 
-QCoro::Task<bool> shootHome(Gallery& gallery, const QString& prefix, const sim::FakePictureServer& pictures) {
+QCoro::Task<bool> shootHome(Gallery& gallery, const QString& prefix, const QString& suffix,
+                            const sim::FakePictureServer& pictures, ManualScheduler& linkTime) {
     const Json greetings = Json::array({pictures.url(QStringLiteral("greeting_morning.jpg")).toStdString(),
                                         pictures.url(QStringLiteral("greeting_garden.jpg")).toStdString()});
     const QString photo = pictures.url(QStringLiteral("client_photo.png"));
@@ -162,12 +165,22 @@ QCoro::Task<bool> shootHome(Gallery& gallery, const QString& prefix, const sim::
         {"payment_paid_client", context(order(fewPositions(), loyalty(true), client(photo), "Closed"))},
     };
 
-    bool ok = co_await gallery.shoot(prefix + QStringLiteral("home_no_context"));
+    bool ok = co_await gallery.shoot(prefix + QStringLiteral("home_no_context") + suffix);
     for (const auto& scene : scenes) {
         service<ServiceAppContext>()->setContext(AppContext::fromJson(scene.context));
         // Pictures arrive over loopback and the counters run for two seconds.
-        ok = co_await gallery.shoot(prefix + QString::fromLatin1(scene.name), 600ms) && ok;
+        ok = co_await gallery.shoot(prefix + QString::fromLatin1(scene.name) + suffix, 600ms) && ok;
     }
+
+    // An order under the mark for staff that the link to the terminal is down.
+    const auto health = service<ServiceConnectionHealth>();
+    const AppContext order = AppContext::fromJson(scenes[2].context);
+    service<ServiceAppContext>()->setContext(order);
+    health->markRabbitDisconnected();
+    linkTime.advance(ServiceLinkWatch::kStaleAfter + 1s);
+    ok = co_await gallery.shoot(prefix + QStringLiteral("home_order_link_lost") + suffix, 600ms) && ok;
+    health->markRabbitConnected();
+    service<ServiceAppContext>()->setContext(order); // the link is whole again: the mark goes
     service<ServiceAppContext>()->clear();
     co_return ok;
 }

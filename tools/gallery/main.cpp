@@ -5,9 +5,12 @@
 #include "TechnicianScenes.h"
 #include "app/App.h"
 #include "app/services/ServiceAppContext.h"
+#include "app/services/ServiceLinkWatch.h"
 #include "branding/services/ServiceLumoraDesign.h"
+#include "branding/translate/Translate.h"
 #include "config/ConfigProduct.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/time/ManualScheduler.h"
 #include "support/ui/ToolsNavigator.h"
 #include "terminal-sim/fakes/FakeAuthServer.h"
 #include "terminal-sim/fakes/FakeBackendRouter.h"
@@ -54,6 +57,13 @@ QCoro::Task<int> render(const QString& outDir) {
     settings.authBaseUrl = settings.payloadsBaseUrl = settings.terminalsBaseUrl = backend.baseUrl();
     settings.authPassword = kPassword;
     co_await gs::App::init(std::make_shared<gs::ConfigProduct>(settings));
+    // The link watch on virtual time, so a lost link shows its mark without 40 seconds of waiting.
+    const auto linkClock = std::make_shared<gs::ManualClock>();
+    const auto linkTime = std::make_shared<gs::ManualScheduler>(*linkClock);
+    gs::ServiceRegistry::current().unregister<gs::ServiceLinkWatch>();
+    gs::ServiceRegistry::current().registerSingleton<gs::ServiceLinkWatch>(
+        std::make_shared<gs::ServiceLinkWatch>(linkClock, linkTime));
+    gs::service<gs::ServiceLinkWatch>()->init();
 
     gs::Motion::instance().setStill(true); // every picture shows the screen at rest
     gs::RootWindow root;
@@ -72,12 +82,23 @@ QCoro::Task<int> render(const QString& outDir) {
             design->setDesignConfigColor(theme);
             const QString prefix = preset + QLatin1Char('_') + theme + QLatin1Char('_');
             ok = co_await gs::gallery::shootKitAndDialogs(gallery, prefix) && ok;
-            ok = co_await gs::gallery::shootHome(gallery, prefix, pictures) && ok;
+            ok = co_await gs::gallery::shootHome(gallery, prefix, {}, pictures, *linkTime) && ok;
             ok = co_await gs::gallery::shootPromo(gallery, prefix, pictures) && ok;
             ok = co_await gs::gallery::shootTechnicianDialogs(gallery, prefix) && ok;
         }
     }
     ok = co_await gs::gallery::shootTechnicianScreens(gallery) && ok;
+
+    // The guest texts in English, for one design type.
+    const auto english = std::make_shared<gs::Translate>(QStringLiteral("en"), QStringLiteral("ru"));
+    co_await english->init();
+    gs::ServiceRegistry::current().unregister<gs::Translate>();
+    gs::ServiceRegistry::current().registerSingleton<gs::Translate>(english);
+    design->setDesignConfigType(QStringLiteral("basic"));
+    design->setDesignConfigColor(QStringLiteral("light"));
+    ok = co_await gs::gallery::shootHome(gallery, QStringLiteral("basic_light_"), QStringLiteral("_en"), pictures,
+                                         *linkTime) &&
+         ok;
     co_return ok ? 0 : 1;
 }
 

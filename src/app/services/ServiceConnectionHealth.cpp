@@ -74,18 +74,21 @@ void ServiceConnectionHealth::markRabbitConnected() {
     m_rabbitConnectedNow = true;
     ++m_rabbitConnects;
     m_lastRabbitConnectedAt = m_clock->now();
+    tellLink(LinkSignal::BrokerUp);
 }
 
 void ServiceConnectionHealth::markRabbitDisconnected() {
     m_rabbitConnectedNow = false;
     ++m_rabbitDisconnects;
     m_lastRabbitDisconnectedAt = m_clock->now();
+    tellLink(LinkSignal::BrokerLost);
 }
 
 void ServiceConnectionHealth::markRabbitError(const std::exception& error) {
     ++m_rabbitErrors;
     m_lastRabbitErrorAt = m_clock->now();
     logE(QStringLiteral("Мониторинг подключения: ошибка Rabbit [") + errorText(error) + QLatin1Char(']'));
+    tellLink(LinkSignal::BrokerLost);
 }
 
 void ServiceConnectionHealth::markRabbitMessageReceived() { ++m_rabbitMessages; }
@@ -109,6 +112,7 @@ void ServiceConnectionHealth::markSubscribeSuccess(const QString& source) {
     ++m_subscribeSuccesses;
     m_lastSubscribeSuccessAt = m_clock->now();
     increment(m_subscribeSuccessBySource, source);
+    tellLink(LinkSignal::SubscribeUp);
 }
 
 void ServiceConnectionHealth::markSubscribeError(const std::exception& error, const QString& source) {
@@ -117,12 +121,14 @@ void ServiceConnectionHealth::markSubscribeError(const std::exception& error, co
     increment(m_subscribeErrorsBySource, source);
     logE(QStringLiteral("Мониторинг подключения: ошибка subscribe источник[") + source + QStringLiteral("] ошибка[") +
          errorText(error) + QLatin1Char(']'));
+    tellLink(LinkSignal::SubscribeFailing);
 }
 
 void ServiceConnectionHealth::markReconnectFailed(const std::exception& error, const QString& source) {
     ++m_reconnectFailures;
     logE(QStringLiteral("Мониторинг подключения: ошибка полного реконнекта источник[") + source +
          QStringLiteral("] ошибка[") + errorText(error) + QLatin1Char(']'));
+    tellLink(LinkSignal::BrokerLost); // the link was not rebuilt
 }
 
 void ServiceConnectionHealth::markReconnectScheduled(qint64 attempt, Milliseconds delay, const QString& source) {
@@ -131,6 +137,16 @@ void ServiceConnectionHealth::markReconnectScheduled(qint64 attempt, Millisecond
     logI(QStringLiteral("Мониторинг подключения: запланирован реконнект источник[") + source +
          QStringLiteral("] attempt[") + QString::number(attempt) + QStringLiteral("] delaySec[") +
          QString::number(seconds) + QLatin1Char(']'));
+}
+
+void ServiceConnectionHealth::tellLink(LinkSignal signal) const {
+    if (!m_linkListener) return;
+    // A mark never fails its caller, whatever the listener does.
+    try {
+        m_linkListener(signal);
+    } catch (const std::exception& e) {
+        logE(QStringLiteral("Мониторинг подключения: ошибка слушателя связи [") + errorText(e) + QLatin1Char(']'));
+    }
 }
 
 void ServiceConnectionHealth::increment(OrderedCounts& counts, const QString& key) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -14,11 +15,16 @@
 
 namespace gs {
 
+// What a mark says about the link to the terminal.
+enum class LinkSignal { BrokerUp, BrokerLost, SubscribeUp, SubscribeFailing };
+
 // Counts the link's events (broker connects, errors, messages, subscriptions, reconnects) over
 // windows of 30 minutes and logs one summary line per window. Purely observational: no mark can
 // fail or change what its caller does.
 class ServiceConnectionHealth {
 public:
+    using LinkListener = std::function<void(LinkSignal)>;
+
     ServiceConnectionHealth(std::shared_ptr<Clock> clock, std::shared_ptr<Scheduler> scheduler);
     ~ServiceConnectionHealth();
 
@@ -38,6 +44,9 @@ public:
     void markReconnectFailed(const std::exception& error, const QString& source);
     void markReconnectScheduled(qint64 attempt, Milliseconds delay, const QString& source);
 
+    // Told after every mark about the broker, the subscription or a failed full reconnect.
+    void setLinkListener(LinkListener listener) { m_linkListener = std::move(listener); }
+
 private:
     // Counts by text, in the order the texts first appeared.
     using OrderedCounts = std::vector<std::pair<QString, qint64>>;
@@ -46,9 +55,11 @@ private:
     static QString mapForm(const OrderedCounts& counts);
     static QString timestampForm(const std::optional<QDateTime>& value);
     void resetWindow();
+    void tellLink(LinkSignal signal) const;
 
     std::shared_ptr<Clock> m_clock;
     std::shared_ptr<Scheduler> m_scheduler;
+    LinkListener m_linkListener;
     TimerHandle m_summaryTimer;
     QDateTime m_windowStartedAt;
 

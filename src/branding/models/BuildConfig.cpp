@@ -4,12 +4,13 @@
 
 namespace gs {
 
-std::optional<QString> BuildConfig::getTranslate(const QString& key) const {
+std::optional<QString> BuildConfig::getTranslate(const QString& key, const QString& language) const {
     const auto it = textsModel.find(key.toStdString());
     if (it == textsModel.end()) return std::nullopt;
     try {
-        if (it->is_object()) return readMember<QString>(*it, "ru");
-        return JsonCodec<QString>::read(*it);
+        if (!it->is_object()) return JsonCodec<QString>::read(*it);
+        if (auto text = readMember<QString>(*it, language.toStdString().c_str()); text && !text->isEmpty()) return text;
+        return readMember<QString>(*it, "ru");
     } catch (const JsonError& e) {
         throw e.under("texts_model." + key.toStdString());
     }

@@ -62,6 +62,7 @@ const Entry kEntries[] = {
     {"dialogPaymentSuccessTitle", u"Заказ оплачен"},
     {"dialogPaymentSuccessMessageAnonym", u"Спасибо за заказ!"},
     {"dialogPaymentSuccessMessageClientName", u"%s, вам начислено"},
+    {"orderLinkLost", u"нет связи с кассой"},
 };
 
 const Entry& entry(AppTranslates::Value value) { return kEntries[static_cast<size_t>(value)]; }
@@ -83,10 +84,11 @@ QString AppTranslates::builtIn(Value value) { return QString::fromUtf16(entry(va
 
 QString AppTranslates::toString(Value value) {
     const QString k = key(value);
-    if (const auto text = service<ServiceLumoraBuildConfig>()->getBuildConfig().getTranslate(k);
+    const auto translate = service<Translate>();
+    if (const auto text = service<ServiceLumoraBuildConfig>()->getBuildConfig().getTranslate(k, translate->language());
         text && !text->isEmpty())
         return *text;
-    if (const auto text = service<Translate>()->getTranslate(k)) return *text;
+    if (const auto text = translate->getTranslate(k)) return *text;
     return builtIn(value);
 }
 
@@ -105,13 +107,15 @@ QString AppTranslates::withValues(Value value, std::initializer_list<QString> in
 }
 
 QString AppTranslates::plural(qint64 count, const QString& few, const QString& many, const QString& one,
-                              const QString& /*other: fractions only, never a whole count*/, const QString& two,
-                              const QString& zero) {
+                              const QString& other, const QString& two, const QString& zero, const QString& language) {
     if (count == 0) return zero;
     if (count == 1) return one;
     if (count == 2) return two;
     // Unsigned, so the lowest qint64 has an absolute value too.
     const quint64 n = count < 0 ? 0 - static_cast<quint64>(count) : static_cast<quint64>(count);
+    // Russian gives "other" to fractions only, never to a whole count; English and most languages
+    // written in Latin letters give it to every count but one.
+    if (language != QLatin1String("ru")) return n == 1 ? one : other;
     const quint64 lastDigit = n % 10;
     const quint64 lastTwo = n % 100;
     if (lastDigit == 1 && lastTwo != 11) return one;
@@ -121,7 +125,8 @@ QString AppTranslates::plural(qint64 count, const QString& few, const QString& m
 
 QString AppTranslates::pluralBonus(qint64 count) {
     return plural(count, toString(pluralBonusFew), toString(pluralBonusMany), toString(pluralBonusOne),
-                  toString(pluralBonusOther), toString(pluralBonusTwo), toString(pluralBonusZero));
+                  toString(pluralBonusOther), toString(pluralBonusTwo), toString(pluralBonusZero),
+                  service<Translate>()->language());
 }
 
 } // namespace gs

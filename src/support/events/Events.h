@@ -12,6 +12,7 @@ struct Event {
 struct EventDesignUpdate : Event {};
 struct EventAppContextChanged : Event {};
 struct EventFigmaUpdate : Event {};
+struct EventLinkWatchChanged : Event {};
 struct EventDishImageLoaded : Event {
     explicit EventDishImageLoaded(QString url) : imageUrl(std::move(url)) {}
     QString imageUrl;

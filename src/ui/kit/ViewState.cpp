@@ -13,6 +13,8 @@ ViewState::ViewState(QObject* parent, int follows) : QObject(parent) {
     if (follows & Context)
         m_contextSubscription = bus->subscribe<EventAppContextChanged>([this](const auto&) { refresh(); });
     if (follows & Design) m_designSubscription = bus->subscribe<EventDesignUpdate>([this](const auto&) { refresh(); });
+    if (follows & LinkWatch)
+        m_linkWatchSubscription = bus->subscribe<EventLinkWatchChanged>([this](const auto&) { refresh(); });
     if (follows & Scale)
         connect(service<ServiceDisplayScale>().get(), &ServiceDisplayScale::scaleChanged, this, [this] { refresh(); });
 }
@@ -20,7 +22,7 @@ ViewState::ViewState(QObject* parent, int follows) : QObject(parent) {
 ViewState::~ViewState() {
     const auto bus = m_bus.lock();
     if (!bus) return;
-    for (const auto& subscription : {m_contextSubscription, m_designSubscription})
+    for (const auto& subscription : {m_contextSubscription, m_designSubscription, m_linkWatchSubscription})
         if (subscription) bus->unsubscribe(subscription);
 }
 

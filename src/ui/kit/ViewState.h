@@ -21,7 +21,8 @@ class ViewState : public QObject {
     QML_ANONYMOUS
 
 public:
-    enum Follow { Context = 1, Design = 2, Scale = 4, Everything = Context | Design | Scale };
+    // LinkWatch (the link watch's mark) is followed only by the views that show it.
+    enum Follow { Context = 1, Design = 2, Scale = 4, Everything = Context | Design | Scale, LinkWatch = 8 };
 
     explicit ViewState(QObject* parent = nullptr, int follows = Everything);
     ~ViewState() override;
@@ -43,6 +44,7 @@ private:
     std::weak_ptr<ToolsEventBus> m_bus; // a test may replace the registry first
     std::shared_ptr<EventBusSubscriber> m_contextSubscription;
     std::shared_ptr<EventBusSubscriber> m_designSubscription;
+    std::shared_ptr<EventBusSubscriber> m_linkWatchSubscription;
 };
 
 } // namespace gs

@@ -49,6 +49,12 @@ QColor titleTextColor() {
                         [](M r) { return r.colorBasicF0F0F0; });
 }
 
+QColor titleMutedColor() {
+    QColor color = titleTextColor();
+    color.setAlphaF(color.alphaF() * 0.6f);
+    return color;
+}
+
 QColor textColor() {
     return configSwitch([](B r) { return r.color101010; }, [](C r) { return r.colorBasicF8F8F8; },
                         [](M r) { return r.colorBasic202020; });

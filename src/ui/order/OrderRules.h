@@ -27,6 +27,8 @@ QString modifierPriceText(const Decimal& cost);
 QColor panelColor();
 QColor titleBarColor();
 QColor titleTextColor();
+// Secondary text on the title bar: its own text colour, subdued, so it reads on every bar colour.
+QColor titleMutedColor();
 QColor textColor();
 QColor mutedColor();
 QColor accentColor();

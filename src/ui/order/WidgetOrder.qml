@@ -81,6 +81,14 @@ Rectangle {
                 onTapped: order.tapSettings()
             }
         }
+
+        WidgetOrderLinkMark {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: Sizes.w(20)
+            anchors.bottomMargin: Sizes.h(8)
+            panel: order
+        }
     }
 
     Column {

@@ -1,5 +1,6 @@
 #include "ui/order/WidgetOrderState.h"
 
+#include "app/services/ServiceLinkWatch.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceTerminals.h"
 #include "branding/tools/TextStyleFont.h"
@@ -20,13 +21,14 @@ namespace {
 constexpr double kMinPriceCellWidth = 70;
 } // namespace
 
-WidgetOrderState::WidgetOrderState(QObject* parent) : ViewState(parent) { refresh(); }
+WidgetOrderState::WidgetOrderState(QObject* parent) : ViewState(parent, Everything | LinkWatch) { refresh(); }
 
 WidgetOrderState::Style WidgetOrderState::currentStyle() {
     Style style;
     style.panelColor = order::panelColor();
     style.titleBarColor = order::titleBarColor();
     style.titleTextColor = order::titleTextColor();
+    style.titleMutedColor = order::titleMutedColor();
     style.textColor = order::textColor();
     style.mutedColor = order::mutedColor();
     style.dividerColor = kit::dividerColor(std::nullopt, false);
@@ -48,6 +50,8 @@ WidgetOrderState::Content WidgetOrderState::contentOf(const Order& order) {
     content.promotionsTextColor = order::boxTextColor(content.loyalty.promotionsHighlighted);
     content.bonusBoxColor = order::boxColor(content.loyalty.bonusHighlighted);
     content.bonusTextColor = order::boxTextColor(content.loyalty.bonusHighlighted);
+    content.linkLost = service<ServiceLinkWatch>()->orderMayBeStale();
+    content.linkLostText = AppTranslates::toString(AppTranslates::orderLinkLost);
     return content;
 }
 

@@ -18,7 +18,7 @@ namespace gs {
 // The order panel of the current context: the rows of the positions, the price column's width, the
 // title, the loyalty boxes and the panel's colours and fonts. Each new context, design or scale updates
 // only what changed: the rows row by row, and the rest notifies only when its values differ.
-// Uses ServiceAppContext, ServicePayloads, ServiceDisplayScale and ToolsEventBus.
+// Uses ServiceAppContext, ServicePayloads, ServiceLinkWatch, ServiceDisplayScale and ToolsEventBus.
 class WidgetOrderState : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
@@ -37,9 +37,12 @@ class WidgetOrderState : public gs::ViewState {
     Q_PROPERTY(QString bonusSeparator MEMBER m_bonusSeparator CONSTANT)
     Q_PROPERTY(QColor bonusBoxColor READ bonusBoxColor NOTIFY changed)
     Q_PROPERTY(QColor bonusTextColor READ bonusTextColor NOTIFY changed)
+    Q_PROPERTY(bool linkLost READ linkLost NOTIFY changed)
+    Q_PROPERTY(QString linkLostText READ linkLostText NOTIFY changed)
     Q_PROPERTY(QColor panelColor READ panelColor NOTIFY styleChanged)
     Q_PROPERTY(QColor titleBarColor READ titleBarColor NOTIFY styleChanged)
     Q_PROPERTY(QColor titleTextColor READ titleTextColor NOTIFY styleChanged)
+    Q_PROPERTY(QColor titleMutedColor READ titleMutedColor NOTIFY styleChanged)
     Q_PROPERTY(QColor textColor READ textColor NOTIFY styleChanged)
     Q_PROPERTY(QColor mutedColor READ mutedColor NOTIFY styleChanged)
     Q_PROPERTY(QColor dividerColor READ dividerColor NOTIFY styleChanged)
@@ -69,9 +72,12 @@ public:
     QString bonusMark() const { return m_content.loyalty.bonusMark; }
     QColor bonusBoxColor() const { return m_content.bonusBoxColor; }
     QColor bonusTextColor() const { return m_content.bonusTextColor; }
+    bool linkLost() const { return m_content.linkLost; }
+    QString linkLostText() const { return m_content.linkLostText; }
     QColor panelColor() const { return m_style.panelColor; }
     QColor titleBarColor() const { return m_style.titleBarColor; }
     QColor titleTextColor() const { return m_style.titleTextColor; }
+    QColor titleMutedColor() const { return m_style.titleMutedColor; }
     QColor textColor() const { return m_style.textColor; }
     QColor mutedColor() const { return m_style.mutedColor; }
     QColor dividerColor() const { return m_style.dividerColor; }
@@ -101,6 +107,7 @@ private:
         QColor panelColor;
         QColor titleBarColor;
         QColor titleTextColor;
+        QColor titleMutedColor;
         QColor textColor;
         QColor mutedColor;
         QColor dividerColor;
@@ -120,6 +127,8 @@ private:
         QColor promotionsTextColor;
         QColor bonusBoxColor;
         QColor bonusTextColor;
+        bool linkLost = false; // the order may be stale: staff see a quiet mark
+        QString linkLostText;
         bool operator==(const Content&) const = default;
     };
     static Style currentStyle();

@@ -1,4 +1,5 @@
 #include "ui/order/WidgetOrderState.h"
+#include "ui/order/WidgetOrderSummaryState.h"
 
 #include "OrderTestSupport.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
@@ -87,6 +88,23 @@ TEST_F(OrderPanelColumnTest, ANewDesignRedrawsTheRowsAndTheColumnStartsOver) {
     EXPECT_GE(styles.count(), 1);
     EXPECT_GE(services.log().lines.mid(logged).filter(QStringLiteral("Orders fullCreated")).size(), 1);
     EXPECT_EQ(panel.titleBarColor(), QColor::fromRgba(0xFFF0F0F0));
+}
+
+TEST_F(OrderPanelColumnTest, InEnglishThePanelReadsOrderAndTotalAndTheNumbersStayAsTheyAre) {
+    test::useLanguage(QStringLiteral("en"));
+    test::setContext(
+        Json::parse(R"({"order": {"number": "1042", "orderItems": [{"primary": {"name": "A", "cost": 1234}}],
+        "loyalty": {"loyaltyEnabled": true, "bonusEarnEnabled": true}}})"));
+    WidgetOrderState panel;
+    WidgetOrderSummaryState summary;
+    EXPECT_EQ(panel.title(), QStringLiteral("ORDER 1042"));
+    EXPECT_EQ(panel.promotionsLabel(), QStringLiteral("PROMOTIONS APPLIED"));
+    EXPECT_EQ(panel.bonusLabel(), QStringLiteral("YOU COULD EARN"));
+    EXPECT_EQ(panel.modifiersTitle(), QStringLiteral("Add-ons"));
+    EXPECT_EQ(panel.linkLostText(), QStringLiteral("no connection to the POS"));
+    EXPECT_EQ(summary.costLabel(), QStringLiteral("SUBTOTAL"));
+    EXPECT_EQ(summary.totalLabel(), QStringLiteral("TOTAL"));
+    EXPECT_EQ(summary.cost(), QStringLiteral("1\u00A0234 ₽")); // grouped by a no-break space
 }
 
 } // namespace

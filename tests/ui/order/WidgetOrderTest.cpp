@@ -1,4 +1,6 @@
 #include "OrderTestSupport.h"
+#include "app/services/ServiceConnectionHealth.h"
+#include "app/services/ServiceLinkWatch.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
 #include "support/QmlScene.h"
 #include "support/QuickItems.h"
@@ -79,6 +81,23 @@ TEST_F(WidgetOrderTest, WithoutAContextTheTitleIsBareAndTheListEmpty) {
     EXPECT_FALSE(item("orderSettings")->isVisible());
     EXPECT_EQ(item("summaryCost")->property("text").toString(), "0 ₽");
     EXPECT_EQ(item("summaryTotal")->property("text").toString(), "0 ₽");
+}
+
+TEST_F(WidgetOrderTest, AQuietMarkTellsStaffTheLinkIsDownUntilItIsBackAndAContextArrives) {
+    service<ServiceLinkWatch>()->init();
+    QQuickItem* mark = item("orderLinkLost");
+    ASSERT_TRUE(mark);
+    EXPECT_FALSE(mark->isVisible());
+    service<ServiceConnectionHealth>()->markRabbitDisconnected();
+    services.advance(std::chrono::seconds(41));
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(item("orderLinkLostText")->property("text").toString(), "нет связи с кассой");
+    const QRectF bar = item("orderTitleBar")->mapRectToScene(item("orderTitleBar")->boundingRect());
+    EXPECT_TRUE(bar.contains(mark->mapRectToScene(mark->boundingRect())));
+
+    service<ServiceConnectionHealth>()->markRabbitConnected();
+    test::setContext(contextWith(Json::array({position(QStringLiteral("Суп"), "100")})));
+    EXPECT_FALSE(mark->isVisible());
 }
 
 TEST_F(WidgetOrderTest, EveryPriceStandsInOneColumnAsWideAsTheWidestPrice) {

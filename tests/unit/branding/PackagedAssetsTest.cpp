@@ -84,16 +84,21 @@ TEST_F(PackagedAssetsTest, EveryFamilyOfTheBuildConfigIsRegisteredAndDraws) {
     }
 }
 
-TEST_F(PackagedAssetsTest, TheTranslationFileCarriesEveryBuiltInText) {
+TEST_F(PackagedAssetsTest, TheTranslationFileCarriesEveryBuiltInTextAndItsEnglishWithTheSamePlaceholders) {
     const ReadTranslateFileResult result = test::await(TranslatorService().readTranslate());
     ASSERT_EQ(result.rows.size(), AppTranslates::values().size());
     for (size_t i = 0; i < result.rows.size(); ++i) {
         const auto value = AppTranslates::values()[i];
+        const std::string key = AppTranslates::key(value).toStdString();
         EXPECT_EQ(result.rows[i].key, AppTranslates::key(value));
-        ASSERT_EQ(result.rows[i].texts.size(), 1u);
-        EXPECT_EQ(result.rows[i].texts[0].first, QStringLiteral("ru"));
-        EXPECT_EQ(result.rows[i].texts[0].second, AppTranslates::builtIn(value))
-            << AppTranslates::key(value).toStdString();
+        ASSERT_EQ(result.rows[i].texts.size(), 2u) << key;
+        const auto& [ru, russian] = result.rows[i].texts[0];
+        const auto& [en, english] = result.rows[i].texts[1];
+        EXPECT_EQ(ru, QStringLiteral("ru"));
+        EXPECT_EQ(russian, AppTranslates::builtIn(value)) << key;
+        EXPECT_EQ(en, QStringLiteral("en"));
+        EXPECT_FALSE(english.isEmpty()) << key;
+        EXPECT_EQ(english.count(QStringLiteral("%s")), russian.count(QStringLiteral("%s"))) << key;
     }
 }
 

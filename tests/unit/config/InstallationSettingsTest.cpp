@@ -102,6 +102,42 @@ TEST_F(SettingsTest, TheWindowIsFullScreenByDefaultOrAResizableWindowOfTheGivenS
     }
 }
 
+TEST_F(SettingsTest, TheLanguageIsRussianByDefaultOrALowerCasedLanguageCode) {
+    EXPECT_EQ(InstallationSettings::load({}, QProcessEnvironment()).language, "ru");
+    EXPECT_EQ(InstallationSettings::load(writeIni("language=EN\n"), QProcessEnvironment()).language, "en");
+    struct Case {
+        const char* text;
+        const char* language; // none: refused
+    };
+    const std::vector<Case> cases{
+        {"en", "en"},
+        {" De ", "de"},
+        {"pt-BR", "pt-br"},
+        {"zh-hant", "zh-hant"},
+        {"fil", "fil"},
+        {"e", nullptr},
+        {"", nullptr},
+        {"english", nullptr},
+        {"en_US", nullptr},
+        {"en-", nullptr},
+        {"../ru", nullptr},
+        {"ру", nullptr},
+        {"en-toolongregion", nullptr},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env;
+        env.insert("GUEST_SCREEN_LANGUAGE", QString::fromUtf8(c.text));
+        try {
+            const QString language = InstallationSettings::load({}, env).language;
+            ASSERT_NE(c.language, nullptr) << "accepted " << c.text;
+            EXPECT_EQ(language, QString::fromLatin1(c.language)) << c.text;
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(c.language, nullptr) << c.text << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("GUEST_SCREEN_LANGUAGE"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(SettingsTest, AnUnreadableFileStopsWithItsName) {
     const QString notAFile = dir.filePath("guest-screen.ini");
     ASSERT_TRUE(QDir().mkpath(notAFile));

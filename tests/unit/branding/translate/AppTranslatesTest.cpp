@@ -58,13 +58,13 @@ TEST(TranslatorService, TheFileMustExistAndBeUtf8) {
 
 TEST(AppTranslates, EveryValueHasItsKeyAndBuiltInText) {
     const auto& values = AppTranslates::values();
-    EXPECT_EQ(values.size(), 46u);
+    EXPECT_EQ(values.size(), 47u);
     QSet<QString> keys;
     for (AppTranslates::Value v : values) {
         keys.insert(AppTranslates::key(v));
         EXPECT_FALSE(AppTranslates::builtIn(v).isEmpty()) << AppTranslates::key(v).toStdString();
     }
-    EXPECT_EQ(keys.size(), 46);
+    EXPECT_EQ(keys.size(), 47);
     EXPECT_EQ(AppTranslates::key(AppTranslates::orderTitle), QStringLiteral("orderTitle"));
     EXPECT_EQ(AppTranslates::key(AppTranslates::dialogPaymentSuccessMessageClientName),
               QStringLiteral("dialogPaymentSuccessMessageClientName"));
@@ -90,6 +90,52 @@ protected:
         test::applyBuildConfig(config);
     }
 };
+
+TEST_F(AppTranslatesTest, ATextComesFromTheTextsModelThenTheChosenLanguageThenRussian) {
+    const char* file = "Ключ\tru\ten\n"
+                       "orderTitle\tЗаказ\tOrder\n"
+                       "orderPromotions\tАкций сработало\t\n";
+    const struct {
+        const char* language;
+        const char* textsModel;
+        AppTranslates::Value value;
+        const char* text;
+    } cases[] = {
+        {"en", "{}", AppTranslates::orderTitle, "Order"},
+        {"en", "{}", AppTranslates::orderPromotions, "Акций сработало"}, // an empty cell
+        {"en", "{}", AppTranslates::orderSummaryTotal, "Итого"},         // no row at all
+        {"de", "{}", AppTranslates::orderTitle, "Заказ"},
+        {"ru", "{}", AppTranslates::orderTitle, "Заказ"},
+        {"en", R"({"orderTitle": "Счёт"})", AppTranslates::orderTitle, "Счёт"},
+        {"en", R"({"orderTitle": {"en": "Bill", "ru": "Чек"}})", AppTranslates::orderTitle, "Bill"},
+        {"en", R"({"orderTitle": {"en": "", "ru": "Чек"}})", AppTranslates::orderTitle, "Чек"},
+        {"en", R"({"orderTitle": {"ru": "Чек"}})", AppTranslates::orderTitle, "Чек"},
+        {"en", R"({"orderTitle": {"de": "Bestellung"}})", AppTranslates::orderTitle, "Order"},
+        {"ru", R"({"orderTitle": {"en": "Bill"}})", AppTranslates::orderTitle, "Заказ"},
+        {"de", R"({"orderTitle": {"de": "Bestellung", "ru": "Чек"}})", AppTranslates::orderTitle, "Чек"},
+    };
+    for (const auto& c : cases) {
+        test::useLanguage(QString::fromLatin1(c.language), QString::fromUtf8(file));
+        useTexts(c.textsModel);
+        EXPECT_EQ(AppTranslates::toString(c.value), QString::fromUtf8(c.text)) << c.language << " " << c.textsModel;
+    }
+}
+
+TEST_F(AppTranslatesTest, ALanguageMissingFromTheFileFallsBackToRussianWithOneLogLine) {
+    const struct {
+        const char* requested;
+        const char* chosen;
+        int fallbackLines;
+    } cases[] = {{"en", "en", 0}, {"ru", "ru", 0}, {"de", "ru", 1}, {"e", "ru", 1}};
+    for (const auto& c : cases) {
+        services.log().lines.clear();
+        test::useLanguage(QString::fromLatin1(c.requested), QStringLiteral("Ключ\tru\ten\norderTitle\tЗаказ\tOrder\n"));
+        EXPECT_EQ(service<Translate>()->language(), QString::fromLatin1(c.chosen)) << c.requested;
+        const QString fallback = QStringLiteral("Язык [") + QString::fromLatin1(c.requested) +
+                                 QStringLiteral("] не найден в файле переводов, тексты на [ru]");
+        EXPECT_EQ(services.log().lines.filter(fallback).size(), c.fallbackLines) << c.requested;
+    }
+}
 
 TEST_F(AppTranslatesTest, LooksUpTheTextsModelThenTheBuiltInText) {
     const struct {
@@ -181,6 +227,31 @@ TEST(AppTranslatesPlural, ZeroOneAndTwoTakeTheirOwnFormsOtherCountsTheRussianCat
                                                                   : "many";
         EXPECT_EQ(form(n), QString::fromLatin1(expected)) << n;
     }
+}
+
+TEST(AppTranslatesPlural, EnglishTakesOneForOneAndOtherForEveryOtherCount) {
+    const struct {
+        qint64 count;
+        const char* form;
+    } cases[] = {{0, "zero"},   {1, "one"},    {2, "two"},    {3, "other"},   {5, "other"},
+                 {11, "other"}, {21, "other"}, {22, "other"}, {101, "other"}, {-1, "one"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(AppTranslates::plural(c.count, QStringLiteral("few"), QStringLiteral("many"), QStringLiteral("one"),
+                                        QStringLiteral("other"), QStringLiteral("two"), QStringLiteral("zero"),
+                                        QStringLiteral("en")),
+                  QString::fromLatin1(c.form))
+            << c.count;
+    }
+}
+
+TEST_F(AppTranslatesTest, PluralBonusInEnglishReadsThePackagedEnglishWords) {
+    useTexts("{}");
+    test::useLanguage(QStringLiteral("en"));
+    const struct {
+        qint64 count;
+        const char* word;
+    } cases[] = {{1, "Point"}, {2, "Points"}, {0, "Points"}, {21, "Points"}, {3, "Points"}, {150, "Points"}};
+    for (const auto& c : cases) EXPECT_EQ(AppTranslates::pluralBonus(c.count), QString::fromUtf8(c.word)) << c.count;
 }
 
 TEST_F(AppTranslatesTest, PluralBonusReadsTheBonusWordsAndTheirOverrides) {

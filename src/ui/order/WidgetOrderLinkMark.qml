@@ -1,0 +1,27 @@
+import QtQuick
+import GuestScreen
+
+// A quiet mark for staff, not for the guest: the link to the terminal is down, so the order shown
+// may be stale.
+Row {
+    id: mark
+    required property WidgetOrderState panel
+    objectName: "orderLinkLost"
+    visible: panel.linkLost
+    spacing: Sizes.w(6)
+
+    WidgetAppIcon {
+        anchors.verticalCenter: parent.verticalCenter
+        enabled: false // taps reach the panel behind
+        asset: "assets/icons/link_lost.svg"
+        iconWidth: Sizes.w(14)
+        color: mark.panel.titleMutedColor
+    }
+    Text {
+        objectName: "orderLinkLostText"
+        anchors.verticalCenter: parent.verticalCenter
+        text: mark.panel.linkLostText
+        font: mark.panel.modifierFont
+        color: mark.panel.titleMutedColor
+    }
+}
