@@ -96,7 +96,7 @@ QCoro::Task<bool> shootTechnicianScreens(Gallery& gallery) {
     auto* tree = inspector ? inspector->findChild<WidgetDebugDataState*>() : nullptr;
     if (!tree) co_return false;
     tree->rows()->toggle(8); // the context's order
-    ok = co_await gallery.shoot(QStringLiteral("technician_payload_inspector")) && ok;
+    ok = co_await gallery.shoot(QStringLiteral("technician_debug_data")) && ok;
     navigator->clearBackStack();
     co_return ok;
 }

@@ -31,7 +31,7 @@ struct DebugItem {
     std::vector<DebugValue> getFilteredValues(const QString& filter) const;
 };
 
-// A titled set of keyed values shown as a tree by the payload inspector.
+// A titled set of keyed values shown as a tree by the debug data screen.
 class DebugPayload {
 public:
     explicit DebugPayload(QString title = {}) : m_title(std::move(title)) {}

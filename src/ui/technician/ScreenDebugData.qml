@@ -1,7 +1,7 @@
 import QtQuick
 import GuestScreen
 
-// The payload inspector: back, the payload's title, the export and the search over the tree.
+// The debug data screen: back, the payload's title, the export and the search over the tree.
 Rectangle {
     id: screen
     objectName: "screenDebugData"

@@ -8,7 +8,7 @@
 
 namespace gs {
 
-// The payload inspector: a payload's tree with a search, and its export as text. Uses ToolsNavigator,
+// The debug data screen: a payload's tree with a search, and its export as text. Uses ToolsNavigator,
 // ToolsFlushbar and AppPaths.
 class ScreenDebugDataState : public gs::ViewState {
     Q_OBJECT
