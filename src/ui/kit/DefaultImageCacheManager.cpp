@@ -1,7 +1,5 @@
 #include "ui/kit/DefaultImageCacheManager.h"
 
-#include "ui/kit/NetworkImageProvider.h"
-
 #include <QCoroSignal>
 #include <QQuickImageResponse>
 
@@ -17,10 +15,9 @@ std::optional<QByteArray> DefaultImageCacheManager::getFileFromCache(const QStri
 QCoro::Task<QByteArray> DefaultImageCacheManager::downloadFile(QString url, Headers headers) {
     NetworkImageProvider::Headers requestHeaders;
     for (auto& [name, value] : headers) requestHeaders.append({name, value});
-    NetworkImageProvider provider(m_directory, std::move(requestHeaders));
     // The provider stores what it could decode in the disk cache; the file is read back from there.
     const std::unique_ptr<QQuickImageResponse, void (*)(QQuickImageResponse*)> response(
-        provider.requestImageResponse(url, QSize()), [](QQuickImageResponse* r) { r->deleteLater(); });
+        m_provider.request(url, QSize(), requestHeaders), [](QQuickImageResponse* r) { r->deleteLater(); });
     co_await qCoro(response.get(), &QQuickImageResponse::finished);
     if (!response->errorString().isEmpty()) throw std::runtime_error(response->errorString().toStdString());
     std::optional<QByteArray> file = m_cache.read(QUrl(url));

@@ -2,6 +2,7 @@
 
 #include "app/services/ImageCacheManager.h"
 #include "ui/kit/ImageDiskCache.h"
+#include "ui/kit/NetworkImageProvider.h"
 
 namespace gs {
 
@@ -10,15 +11,16 @@ namespace gs {
 class DefaultImageCacheManager : public ImageCacheManager {
 public:
     explicit DefaultImageCacheManager(QString cacheDirectory)
-        : m_directory(std::move(cacheDirectory)), m_cache(m_directory) {}
+        : m_cache(cacheDirectory), m_provider(std::move(cacheDirectory)) {}
 
     std::optional<QByteArray> getFileFromCache(const QString& url) override;
     QCoro::Task<QByteArray> downloadFile(QString url, Headers headers) override;
     QCoro::Task<QByteArray> getImageFile(QString url) override;
 
 private:
-    QString m_directory;
     ImageDiskCache m_cache;
+    // One provider, so every dish photo shares its download queue and limits.
+    NetworkImageProvider m_provider;
 };
 
 } // namespace gs

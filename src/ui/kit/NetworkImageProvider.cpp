@@ -100,7 +100,12 @@ NetworkImageProvider::NetworkImageProvider(QString cacheDirectory, Headers heade
       }) {}
 
 QQuickImageResponse* NetworkImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
-    return new NetworkImageResponse(QUrl(id), requestedSize, m_cache, m_downloads, m_headers);
+    return request(id, requestedSize, m_headers);
+}
+
+QQuickImageResponse* NetworkImageProvider::request(const QString& id, const QSize& requestedSize,
+                                                   const Headers& headers) {
+    return new NetworkImageResponse(QUrl(id), requestedSize, m_cache, m_downloads, headers);
 }
 
 } // namespace gs

@@ -24,6 +24,8 @@ public:
     explicit NetworkImageProvider(QString cacheDirectory, Headers headers = {}, PictureDownloads::Limits limits = {});
 
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
+    // The same with headers of this request's own, over the same shared downloads.
+    QQuickImageResponse* request(const QString& id, const QSize& requestedSize, const Headers& headers);
 
     // The downloads every picture of this provider shares.
     const PictureDownloads& downloads() const { return *m_downloads; }
