@@ -219,10 +219,11 @@ RecommendationLook recommendationLook(double k, const std::optional<QColor>& pho
         [&](M r) {
             look.background = r.colorPlain000000;
             look.nameStyle = r.styleSmall12;
-            look.nameColor = dark ? r.colorBasic202020 : r.colorBasicF0F0F0;
+            // The dark preset turns the card white, and colorBasicF0F0F0 dark: the text reads on it in both.
+            look.nameColor = r.colorBasicF0F0F0;
             look.rowStyle = r.styleSmall12;
             look.weightColor = look.currencyColor = r.colorBasicD0D0D0;
-            const QColor price = dark ? r.colorBasic202020 : r.colorSecondaryFFDC60;
+            const QColor price = dark ? r.colorBasicF0F0F0 : r.colorSecondaryFFDC60;
             look.priceColor = dishColours ? price : priceOr(price);
         });
     if (photoColor) look.background = *photoColor;

@@ -67,6 +67,9 @@ Item {
                 readonly property bool showsDishes: info !== undefined && !info.isPromotion
                 width: pager.width
                 height: pager.height
+                // Only pages in view draw: at rest a neighbour's edge would otherwise bleed into the clip's
+                // last pixel where the carousel sits on a fractional pixel.
+                visible: x < pager.contentX + pager.width && x + width > pager.contentX
 
                 Item {
                     id: content

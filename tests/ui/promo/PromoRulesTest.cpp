@@ -222,19 +222,25 @@ TEST(PromoRulesTest, ADishCardsBackgroundFollowsThePhotoOnlyWhereTheDesignSaysSo
         const char* theme;
         Json extra;
         std::optional<QColor> photoColor;
-        QRgb background, price, currency;
+        QRgb background, name, price, currency;
     };
     const std::vector<Case> cases{
-        {"basic", "light", Json::object(), std::nullopt, 0xFFFEFEFE, 0xFFFF1E1E, 0xFF606060},
-        {"basic", "light", Json{{"background_dish", "color_left"}}, photo, photo.rgba(), 0xFF101010, 0xFF101010},
-        {"basic", "light", Json{{"product_list_price_text_color", "#FF00FF00"}}, std::nullopt, 0xFFFEFEFE, 0xFF00FF00,
-         0xFF606060},
-        {"classic", "dark", Json{{"background_dish", "default"}}, std::nullopt, 0xFF000000, 0xFFD1B155, 0xFF808080},
+        {"basic", "light", Json::object(), std::nullopt, 0xFFFEFEFE, 0xFF101010, 0xFFFF1E1E, 0xFF606060},
+        {"basic", "light", Json{{"background_dish", "color_left"}}, photo, photo.rgba(), 0xFF101010, 0xFF101010,
+         0xFF101010},
+        {"basic", "light", Json{{"product_list_price_text_color", "#FF00FF00"}}, std::nullopt, 0xFFFEFEFE, 0xFF101010,
+         0xFF00FF00, 0xFF606060},
+        {"classic", "dark", Json{{"background_dish", "default"}}, std::nullopt, 0xFF000000, 0xFFD8D8D8, 0xFFD1B155,
+         0xFF808080},
+        // The modern presets swap the card between black and white; the name and price stay readable on both.
+        {"modern", "light", Json::object(), std::nullopt, 0xFF000000, 0xFFF0F0F0, 0xFFFFDC60, 0xFFD0D0D0},
+        {"modern", "dark", Json::object(), std::nullopt, 0xFFFFFFFF, 0xFF202020, 0xFF202020, 0xFFD0D0D0},
     };
     for (const Case& c : cases) {
         test::useDesign(c.preset, c.theme, c.extra);
         const promo::RecommendationLook look = promo::recommendationLook(1, c.photoColor);
         EXPECT_EQ(look.background.rgba(), c.background) << c.extra.dump();
+        EXPECT_EQ(look.nameColor.rgba(), c.name) << c.preset << " " << c.theme;
         EXPECT_EQ(look.priceColor.rgba(), c.price) << c.extra.dump();
         EXPECT_EQ(look.currencyColor.rgba(), c.currency) << c.extra.dump();
         EXPECT_EQ(look.nameStyle.height, 7.0 / 6);
