@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include "platform/ReplySizeLimit.h"
 #include "platform/ReplyTimeouts.h"
 
 #include <QCoroNetworkReply>
@@ -136,10 +137,12 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequestOptions& options
     std::unique_ptr<QNetworkReply, LaterDeleter> reply(
         m_manager.sendCustomRequest(request, options.method, encodeBody(options)));
     ReplyTimeouts timeouts(*reply, *m_scheduler, options);
+    ReplySizeLimit sizeLimit(*reply, kMaxAnswerBytes);
     co_await reply.get();
 
     if (auto expired = timeouts.expired())
         throw HttpError(*expired, options, std::nullopt, timeoutMessage(*expired, timeouts.limit(*expired)));
+    if (sizeLimit.exceeded()) throw HttpError(HttpError::Type::unknown, options, std::nullopt, sizeLimit.message());
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {

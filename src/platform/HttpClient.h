@@ -21,6 +21,9 @@ struct HttpTimeouts {
 // every request, JSON and form bodies, and a status outside 2xx failing with the response attached.
 class HttpClient {
 public:
+    // The backends answer with small JSON documents; anything near this is a fault or an attack.
+    static constexpr qint64 kMaxAnswerBytes = 16 * 1024 * 1024;
+
     explicit HttpClient(std::shared_ptr<Scheduler> scheduler, HttpTimeouts timeouts = {});
 
     void addInterceptor(std::shared_ptr<HttpInterceptor> interceptor);

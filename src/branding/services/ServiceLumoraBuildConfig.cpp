@@ -2,6 +2,8 @@
 
 #include "branding/services/ServiceLumoraDesign.h"
 #include "branding/services/UninitializedValueError.h"
+#include "platform/HttpClient.h"
+#include "platform/ReplySizeLimit.h"
 #include "platform/rest/CredentialMask.h"
 #include "support/assets/AssetBundle.h"
 #include "support/di/ServiceRegistry.h"
@@ -54,7 +56,11 @@ QCoro::Task<BuildConfig> ServiceLumoraBuildConfig::fetchFromBackEnd(QString secr
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(url)};
     request.setRawHeader("Authorization", secret.toUtf8());
-    std::unique_ptr<QNetworkReply> reply(co_await manager.get(request));
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    ReplySizeLimit sizeLimit(*reply, HttpClient::kMaxAnswerBytes);
+    co_await reply.get();
+    if (sizeLimit.exceeded())
+        throw std::runtime_error("Build config request failed: " + sizeLimit.message().toStdString());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QByteArray body = reply->readAll();
     if (!status.isValid())

@@ -1,5 +1,6 @@
 #include "ui/technician/ToolsFigma.h"
 
+#include "platform/ReplySizeLimit.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/events/ToolsEventBus.h"
 #include "support/json/Json.h"
@@ -97,15 +98,9 @@ QCoro::Task<ToolsFigma::Answer> ToolsFigma::get(QUrl url, qint64 limit, QString 
     QNetworkRequest request(url);
     if (withToken) request.setRawHeader("X-Figma-Token", m_figmaToken.toUtf8());
     std::unique_ptr<QNetworkReply> reply(m_network.get(request));
-    bool exceeded = false;
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
-                     [reply = reply.get(), limit, &exceeded](qint64 received, qint64) {
-                         if (received <= limit) return;
-                         exceeded = true;
-                         reply->abort();
-                     });
+    ReplySizeLimit sizeLimit(*reply, limit);
     co_await reply.get();
-    if (exceeded) throw failure(tooLarge);
+    if (sizeLimit.exceeded()) throw failure(tooLarge);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) throw failure(QStringLiteral("Error: ") + reply->errorString());
     co_return Answer{status.toInt(), reply->readAll()};

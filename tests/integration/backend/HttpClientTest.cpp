@@ -172,5 +172,23 @@ TEST(HttpClient, FailuresWithoutAResponseNameTheirKind) {
     EXPECT_TRUE(timeout.message().endsWith("took longer than 30000 ms and was aborted."));
 }
 
+TEST(HttpClient, AnAnswerPastTheSizeLimitIsAbortedNotKept) {
+    test::TestServices services;
+    HttpClient client(service<Scheduler>());
+    EchoServer server;
+    for (const qint64 size : {HttpClient::kMaxAnswerBytes, HttpClient::kMaxAnswerBytes + 1}) {
+        server.script(sim::FakeResponse::text(200, QByteArray(size, 'x')));
+        auto request = client.fetch(requestTo(server, QStringLiteral("/big")));
+        if (size <= HttpClient::kMaxAnswerBytes) {
+            EXPECT_EQ(test::await(std::move(request)).statusCode, 200);
+            continue;
+        }
+        const HttpError error = failureOf(std::move(request));
+        EXPECT_EQ(error.type(), HttpError::Type::unknown);
+        EXPECT_FALSE(error.response());
+        EXPECT_TRUE(error.message().contains(QStringLiteral("larger than 16777216 bytes"))) << error.what();
+    }
+}
+
 } // namespace
 } // namespace gs

@@ -5,6 +5,7 @@
 #include "branding/services/ServiceLumoraDesign.h"
 #include "branding/services/UninitializedValueError.h"
 #include "branding/tools/GlobalLink.h"
+#include "platform/HttpClient.h"
 #include "support/TestServices.h"
 
 #include <QFile>
@@ -166,6 +167,16 @@ TEST_F(BuildConfigServiceTest, FetchFailsOnStatusShapeAndNetwork) {
     EXPECT_THROW(test::await(buildConfig()->fetchFromBackEnd({}, server.url("https"))), JsonError);
     EXPECT_THROW(test::await(buildConfig()->fetchFromBackEnd({}, QStringLiteral("https://127.0.0.1:1/"))),
                  std::runtime_error);
+    // An answer past the limit is cut off, not read whole and then refused.
+    server.body = QByteArray(HttpClient::kMaxAnswerBytes + 1, ' ');
+    try {
+        test::await(buildConfig()->fetchFromBackEnd({}, server.url("https")));
+        ADD_FAILURE() << "a huge answer was accepted";
+    } catch (const JsonError&) {
+        ADD_FAILURE() << "a huge answer was read whole";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace
