@@ -9,10 +9,9 @@
 #include <QImage>
 #include <QMutex>
 #include <QQuickImageProvider>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -84,16 +83,17 @@ protected:
         scene.engine().addImageProvider(QStringLiteral("held"), pictures);
         ASSERT_TRUE(scene.load(kScene, QUrl(QStringLiteral("qrc:/shell_test/ShotScene.qml"))));
         window = scene.window();
-        QObject::connect(
-            window, &QQuickWindow::frameSwapped, window, [this] { ++frames; }, Qt::DirectConnection);
         new SceneScreenshots(window, folder.filePath(QStringLiteral("shots")));
+        // Queued after the screenshots' own handling of the same frame.
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [this] { ++frames; }, Qt::QueuedConnection);
     }
 
     void showDish() { window->findChild<QQuickItem*>(QStringLiteral("dish"))->setVisible(true); }
     void sendContext(const char* json) {
         service<ServiceAppContext>()->setContext(AppContext::fromJson(parseJson(json)));
     }
-    // The frame that holds the new context has been drawn.
+    // The frame that holds the new context has been drawn, and the screenshots have seen it.
     bool drawn() {
         const int before = frames;
         return QTest::qWaitFor([&] { return frames > before; });
@@ -111,7 +111,7 @@ protected:
     HeldPictures* pictures = nullptr; // owned by the engine
     test::QmlScene scene;
     QQuickWindow* window = nullptr;
-    std::atomic<int> frames = 0;
+    int frames = 0;
 };
 
 TEST_F(SceneScreenshotsTest, EachNewContextIsShotOnceDrawnNumberedAndNamedAfterItsScene) {
@@ -131,7 +131,6 @@ TEST_F(SceneScreenshotsTest, AShotWaitsForThePicturesOnTheSceneAndShowsThem) {
     showDish();
     sendContext(kGuestContext);
     ASSERT_TRUE(drawn());
-    QCoreApplication::processEvents();
     EXPECT_TRUE(shots().isEmpty());
 
     pictures->deliverAll();
