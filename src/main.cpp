@@ -6,6 +6,7 @@
 #include "ui/shell/LoopProbe.h"
 #include "ui/shell/RootWindow.h"
 #include "ui/shell/SceneLog.h"
+#include "ui/shell/SceneScreenshots.h"
 
 #include <QGuiApplication>
 #include <QProcessEnvironment>
@@ -18,17 +19,23 @@ Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
 namespace {
 
-// sceneLog: where the window's scenes are written for end-to-end tests; empty for none.
+// Switches for looking at the program from outside, each off when empty.
+struct Watchers {
+    QString sceneLog;    // where the window's scenes are written for end-to-end tests
+    QString screenshots; // the folder for a picture of each scene
+};
+
 QCoro::Task<void> run(std::shared_ptr<gs::ConfigProduct> product, QStringList arguments, gs::RootWindow& root,
-                      std::unique_ptr<gs::LoopProbe>& probe, QString sceneLog) {
+                      std::unique_ptr<gs::LoopProbe>& probe, Watchers watchers) {
     try {
-        co_await gs::App::start(product, std::move(arguments), [&root, &probe, product, sceneLog] {
+        co_await gs::App::start(product, std::move(arguments), [&root, &probe, product, watchers] {
             const auto& settings = product->settings();
             if (!root.load(settings.screen, !settings.windowSize.isValid(), settings.windowSize)) {
                 QCoreApplication::exit(1);
                 return;
             }
-            if (!sceneLog.isEmpty()) new gs::SceneLog(root.window(), sceneLog);
+            if (!watchers.sceneLog.isEmpty()) new gs::SceneLog(root.window(), watchers.sceneLog);
+            if (!watchers.screenshots.isEmpty()) new gs::SceneScreenshots(root.window(), watchers.screenshots);
             gs::WidgetAlertPresenter::install();
             if (gs::LoopProbe::isWanted()) probe = std::make_unique<gs::LoopProbe>(root.window());
         });
@@ -63,6 +70,8 @@ int main(int argc, char* argv[]) {
 
     gs::RootWindow root;
     std::unique_ptr<gs::LoopProbe> probe;
-    run(product, arguments, root, probe, environment.value(QStringLiteral("GUEST_SCREEN_SCENE_LOG")));
+    run(product, arguments, root, probe,
+        {environment.value(QStringLiteral("GUEST_SCREEN_SCENE_LOG")),
+         environment.value(QStringLiteral("GUEST_SCREEN_SCREENSHOTS"))});
     return app.exec();
 }

@@ -1,3 +1,4 @@
+#include "DemoPrograms.h"
 #include "RunningProgram.h"
 #include "SceneRecord.h"
 
@@ -84,28 +85,14 @@ std::size_t storySeen(const std::vector<Scene>& scenes, std::size_t from) {
                                          << display.lines().mid(display.lines().size() - 30).join('\n').toStdString();
 }
 
-QProcessEnvironment displayEnvironment(const QString& home, const QString& simulatorUrl, const QString& sceneLog) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("GUEST_SCREEN_HOME"), home);
-    environment.insert(QStringLiteral("GUEST_SCREEN_WINDOW"), QStringLiteral("1280x800"));
-    environment.insert(QStringLiteral("GUEST_SCREEN_LOG_TO_STDERR"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("GUEST_SCREEN_SCENE_LOG"), sceneLog);
-    for (const char* service : {"AUTH", "PAYLOADS", "TERMINALS"})
-        environment.insert(QStringLiteral("GUEST_SCREEN_%1_BASE_URL").arg(QLatin1String(service)), simulatorUrl);
-    return environment;
-}
-
 std::function<bool(const QString&)> containing(const char* text) {
     return [text = QString::fromUtf8(text)](const QString& line) { return line.contains(text); };
 }
 
 TEST(DemoEndToEnd, TheScenarioPlaysOnTheRealProgramFaultsAreAnsweredAndABrokerRestartIsSurvived) {
     QTemporaryDir home;
-    const QString brokerEnv = qEnvironmentVariable("GS_TEST_BROKER_DIR") + QStringLiteral("/broker.env");
     test::RunningProgram simulator(QStringLiteral(GS_SIMULATOR_PROGRAM),
-                                   {brokerEnv, QStringLiteral("--port"), QStringLiteral("0"),
-                                    QStringLiteral("--step-time"), QStringLiteral("1500")},
+                                   test::simulatorArguments({QStringLiteral("--step-time"), QStringLiteral("1500")}),
                                    QProcessEnvironment::systemEnvironment());
     const QString payload = simulator.waitForValue(QStringLiteral("Pairing payload: "));
     ASSERT_FALSE(payload.isEmpty()) << simulator.lines().join('\n').toStdString();
@@ -113,8 +100,9 @@ TEST(DemoEndToEnd, TheScenarioPlaysOnTheRealProgramFaultsAreAnsweredAndABrokerRe
         simulator.waitForValue(QStringLiteral("Terminal simulator: auth, payloads and terminals services on "));
 
     const QString sceneLog = home.filePath(QStringLiteral("scenes.jsonl"));
-    test::RunningProgram display(QStringLiteral(GS_DISPLAY_PROGRAM), {payload},
-                                 displayEnvironment(home.filePath(QStringLiteral("home")), url, sceneLog));
+    QProcessEnvironment environment = test::displayEnvironment(home.filePath(QStringLiteral("home")), url);
+    environment.insert(QStringLiteral("GUEST_SCREEN_SCENE_LOG"), sceneLog);
+    test::RunningProgram display(QStringLiteral(GS_DISPLAY_PROGRAM), {payload}, environment);
     ASSERT_TRUE(playsTheStory(sceneLog, 0, display));
 
     // Each fault the terminal commits is answered by its own line in the display's log.

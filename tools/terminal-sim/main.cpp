@@ -65,9 +65,13 @@ int main(int argc, char* argv[]) {
                                             QStringLiteral("file"));
     const QCommandLineOption stepTimeOption(
         QStringLiteral("step-time"), QStringLiteral("Every step stays this many milliseconds."), QStringLiteral("ms"));
+    const QCommandLineOption onceOption(
+        QStringLiteral("once"), QStringLiteral("Plays the scenario once, from the display's first subscription on, "
+                                               "then prints \"Scenario played once: N steps\"."));
     parser.addOption(portOption);
     parser.addOption(scenarioOption);
     parser.addOption(stepTimeOption);
+    parser.addOption(onceOption);
     parser.process(app);
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
 
@@ -94,6 +98,7 @@ int main(int argc, char* argv[]) {
         options.brokerFolder = QFileInfo(brokerEnv).absolutePath();
         if (parser.isSet(scenarioOption)) options.scenarioPath = parser.value(scenarioOption);
         if (*stepTime > 0) options.stepTime = std::chrono::milliseconds(*stepTime);
+        options.once = parser.isSet(onceOption);
         // The same password the display signs in with: the built-in one or its environment override.
         options.authPassword =
             gs::InstallationSettings::load(QString(), QProcessEnvironment::systemEnvironment()).authPassword;

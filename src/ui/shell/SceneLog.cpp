@@ -1,7 +1,5 @@
 #include "ui/shell/SceneLog.h"
 
-#include "support/di/ServiceRegistry.h"
-#include "support/events/ToolsEventBus.h"
 #include "support/json/Json.h"
 #include "support/logger/Log.h"
 #include "ui/kit/Motion.h"
@@ -31,28 +29,7 @@ SceneLog::SceneLog(QQuickWindow* window, const QString& path) : QObject(window),
         return;
     }
     Motion::instance().setStill(true);
-    m_subscription = service<ToolsEventBus>()->subscribe<EventAppContextChanged>([this](const EventAppContextChanged&) {
-        m_stage = ContextChanged;
-        m_window->update();
-    });
-    connect(
-        window, &QQuickWindow::beforeSynchronizing, this,
-        [this] {
-            Stage changed = ContextChanged;
-            m_stage.compare_exchange_strong(changed, Synchronized);
-        },
-        Qt::DirectConnection);
-    connect(
-        window, &QQuickWindow::frameSwapped, this,
-        [this] {
-            Stage synchronized = Synchronized;
-            if (m_stage.compare_exchange_strong(synchronized, Settled)) write();
-        },
-        Qt::QueuedConnection);
-}
-
-SceneLog::~SceneLog() {
-    if (m_subscription) service<ToolsEventBus>()->unsubscribe(m_subscription);
+    m_watch = std::make_unique<ContextFrameWatch>(window, nullptr, [this] { write(); });
 }
 
 void SceneLog::write() {

@@ -168,6 +168,40 @@ TEST_F(TerminalSimulatorTest, EveryPictureTheScenarioNamesIsServedAsAPicture) {
     }
 }
 
+TEST(TerminalSimulator, PlayedOnceTheScenarioStartsAtTheFirstSubscriptionAndEndsWithOneLineAfterItsLastStep) {
+    sim::SimulatorOptions options = simulatorOptions(test::TestBroker::shared().settings());
+    options.once = true;
+    options.stepTime = std::chrono::milliseconds(100);
+    QStringList reported;
+    sim::TerminalSimulator simulator(options, [&](const QString& line) { reported << line; });
+    test::TestServices services(true);
+    useSimulator(services, simulator);
+    test::await(service<ServiceAuth>()->getNewToken(false));
+    const QString displayId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    test::await(service<TerminalsRestClient>()->sendConnect(kComponentKey, ConnectData{}, displayId));
+    EXPECT_EQ(reported.filter(QStringLiteral("Step ")), QStringList()) << "a step before the display listens";
+
+    // The display listens by the time it subscribes; the first step reaches it by the queue alone.
+    const Connection plugin = PayloadData::fromJson(simulator.pairingPayload()).connection;
+    const TaskData subscription{QStringLiteral("guest_screen_subscribe"), 60,
+                                TaskPayload{displayId, QStringLiteral("Экран"), kComponentKey}};
+    const TaskResponse first = test::await(
+        service<TerminalsRestClient>()->sendTask(plugin.component_name, subscription, true, plugin.terminalId));
+    EXPECT_FALSE(first.result);
+
+    const QString end = QStringLiteral("Scenario played once: %1 steps").arg(simulator.steps().size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reported.contains(end); }, kWaitLimitMs))
+        << reported.join('\n').toStdString();
+    QStringList sent;
+    for (std::size_t i = 0; i < simulator.steps().size(); ++i)
+        sent << QStringLiteral("Step %1/%2 \"%3\" sent to %4-guest-screen-app")
+                    .arg(i + 1)
+                    .arg(simulator.steps().size())
+                    .arg(simulator.steps()[i].name, displayId);
+    EXPECT_EQ(reported.filter(QStringLiteral("Step ")), sent);
+    EXPECT_EQ(reported.last(), end);
+}
+
 TEST(TerminalSimulator, ARegistrationWhoseQueueCannotBeCreatedFailsAndSendsNothing) {
     AmqpSettings refused = test::TestBroker::shared().settings();
     refused.password += QStringLiteral("-wrong");

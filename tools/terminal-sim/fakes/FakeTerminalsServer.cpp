@@ -61,11 +61,12 @@ FakeResponse FakeTerminalsServer::answer(const FakeRequest& request) {
                   {"method", body["method"]},
                   {"payload", body.value("payload", Json::object())},
                   {"status", 3}};
-        const bool subscription = body["method"] == "guest_screen_subscribe" && !m_context.is_null();
-        const Json& result = subscription ? m_context : m_taskResult;
+        const bool subscription = body["method"] == "guest_screen_subscribe";
+        const Json& result = subscription && !m_context.is_null() ? m_context : m_taskResult;
         if (!result.is_null()) task["result"] = result;
         task["updated_at"] = now;
         task["created_at"] = now;
+        if (subscription && m_subscribeHook) m_subscribeHook();
         return FakeResponse::json(200, task);
     }
     return FakeResponse::json(404, Json{{"detail", "Not found"}});

@@ -14,6 +14,9 @@ public:
     // Prepares what a registered display needs before the answer, as the real service creates the
     // display's queue "<terminalId>-<componentKey>" on the broker. Throwing fails the registration.
     using ConnectHook = std::function<void(const QString& terminalId, const QString& componentKey)>;
+    // Told of each subscription once its answer is made, so a context set from here on comes with the
+    // next answer, not this one.
+    using SubscribeHook = std::function<void()>;
 
     // With auth, only its newest token is accepted; other requests get 401.
     explicit FakeTerminalsServer(const FakeAuthServer* auth = nullptr);
@@ -27,6 +30,7 @@ public:
     // null answers a subscription like any other task.
     void setContext(const Json& context) { m_context = context; }
     void setConnectHook(ConnectHook hook) { m_connectHook = std::move(hook); }
+    void setSubscribeHook(SubscribeHook hook) { m_subscribeHook = std::move(hook); }
 
 protected:
     FakeResponse answer(const FakeRequest& request) override;
@@ -38,6 +42,7 @@ private:
     Json m_taskResult;
     Json m_context;
     ConnectHook m_connectHook;
+    SubscribeHook m_subscribeHook;
     int m_counter = 0;
 };
 

@@ -18,6 +18,10 @@ struct SimulatorOptions {
     QString scenarioPath = QStringLiteral(":/scenarios/order-demo.json");
     // How long every step stays, instead of each step's own seconds.
     std::optional<std::chrono::milliseconds> stepTime;
+    // One round, started by the registered display's first subscription (it listens on its queue by
+    // then), and then the line "Scenario played once: N steps"; otherwise round and round from the
+    // registration on.
+    bool once = false;
     // The service-account password the display signs in with.
     QString authPassword = InstallationSettings().authPassword;
     // The folder scripts/test-broker.sh runs the broker from; empty when the broker is not ours to restart.

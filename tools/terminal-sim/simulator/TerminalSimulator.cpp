@@ -51,15 +51,21 @@ Json fromThisTerminal(const Json& context) {
 
 TerminalSimulator::TerminalSimulator(SimulatorOptions options, Report report)
     : m_report(std::move(report)),
-      m_player(loadSteps(options), [this](const ScenarioStep& step, std::size_t index) { show(step, index); }),
+      m_player(
+          loadSteps(options), [this](const ScenarioStep& step, std::size_t index) { show(step, index); },
+          roundPlayed(options.once)),
       m_auth(QStringLiteral("master"), QStringLiteral("guest-screen-app"), options.authPassword),
       m_router(options.port, m_auth, m_payloads, m_terminals), m_publisher(withoutHeartbeats(options.broker)),
       m_connectCode(QString::number(QRandomGenerator::global()->bounded(100000, 1000000))),
-      m_pairingPayload(pluginPayload()) {
+      m_pairingPayload(pluginPayload()), m_playsOnce(options.once) {
     m_payloads.addPayload(m_connectCode, Json{{"seconds_left", 600}, {"payload", m_pairingPayload}});
     m_terminals.setRabbitConfig(rabbitMqConfig(options.broker));
     m_terminals.setConnectHook(
         [this](const QString& terminalId, const QString& componentKey) { prepareDisplay(terminalId, componentKey); });
+    if (m_playsOnce)
+        m_terminals.setSubscribeHook([this] {
+            if (m_display) m_player.start();
+        });
     if (!options.brokerFolder.isEmpty()) m_brokerRestart.emplace(options.brokerScript, options.brokerFolder);
 }
 
@@ -88,7 +94,12 @@ void TerminalSimulator::prepareDisplay(const QString& terminalId, const QString&
         m_display = display;
         report(QStringLiteral("Display registered: terminal id %1, queue %2").arg(terminalId, display.queueName()));
     }
-    m_player.start();
+    if (!m_playsOnce) m_player.start();
+}
+
+std::function<void()> TerminalSimulator::roundPlayed(bool once) {
+    if (!once) return {};
+    return [this] { report(QStringLiteral("Scenario played once: %1 steps").arg(m_player.stepCount())); };
 }
 
 void TerminalSimulator::show(const ScenarioStep& step, std::size_t index) {

@@ -21,7 +21,8 @@ namespace gs::sim {
 
 // A POS terminal with its plugin, as a display sees it: the auth, payloads and terminals services
 // on one loopback address, a connect code resolving to the pairing payload, the scenario's pictures
-// on another, and, once a display has registered, a scenario played into that display's queue.
+// on another, and, once a display has registered (subscribed, when the scenario plays once), a
+// scenario played into that display's queue.
 class TerminalSimulator {
 public:
     // Receives one line for each thing that happens (a display registered, a step sent or not).
@@ -59,6 +60,8 @@ public:
 private:
     std::vector<ScenarioStep> loadSteps(const SimulatorOptions& options) const;
     void prepareDisplay(const QString& terminalId, const QString& componentKey);
+    // What the player calls after its one round, when it plays only one.
+    std::function<void()> roundPlayed(bool once);
     void show(const ScenarioStep& step, std::size_t index);
 
     Report m_report;
@@ -73,6 +76,7 @@ private:
     std::optional<BrokerRestart> m_brokerRestart;
     QString m_connectCode;
     Json m_pairingPayload;
+    bool m_playsOnce;
     std::optional<DisplayAddress> m_display;
     Json m_contextOnScreen;
     std::optional<QDateTime> m_lastSentAt;
