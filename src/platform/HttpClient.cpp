@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include "platform/LaterDeleter.h"
 #include "platform/ReplySizeLimit.h"
 #include "platform/ReplyTimeouts.h"
 
@@ -10,10 +11,6 @@
 namespace gs {
 
 namespace {
-
-struct LaterDeleter {
-    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
-};
 
 bool isForm(const HttpRequestOptions& options) {
     return options.header(QStringLiteral("content-type"))

@@ -2,19 +2,13 @@
 
 #include "branding/services/ServiceLumoraDesign.h"
 #include "branding/services/UninitializedValueError.h"
-#include "platform/HttpClient.h"
-#include "platform/ReplySizeLimit.h"
+#include "platform/BoundedGet.h"
 #include "platform/rest/CredentialMask.h"
 #include "support/assets/AssetBundle.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/json/JsonLogText.h"
 #include "support/logger/Log.h"
 #include "support/logger/Logger.h"
-
-#include <QCoroNetworkReply>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-
-#include <memory>
 
 namespace gs {
 
@@ -22,6 +16,12 @@ namespace {
 
 void logTagged(const char* tag, const QString& message) {
     if (Logger* logger = sharedLogger()) logger->info(QString::fromLatin1(tag), message);
+}
+
+// The answer as its log line shows it: cut to a few kilobytes, credentials masked.
+void logAnswer(const QByteArray& body, const Json* parsed) {
+    logTagged("[ServiceLumoraBuildConfig.fetchFromBackEnd]",
+              QStringLiteral("ответ[") + bodyLogText(body, parsed) + QLatin1Char(']'));
 }
 
 } // namespace
@@ -53,23 +53,23 @@ QCoro::Task<bool> ServiceLumoraBuildConfig::initFromFile() {
 QCoro::Task<BuildConfig> ServiceLumoraBuildConfig::fetchFromBackEnd(QString secret, QString url) {
     logI(QStringLiteral("вызван"));
     url.replace(QStringLiteral("http://"), QStringLiteral("https://"));
-    QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(url)};
     request.setRawHeader("Authorization", secret.toUtf8());
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    ReplySizeLimit sizeLimit(*reply, HttpClient::kMaxAnswerBytes);
-    co_await reply.get();
-    if (sizeLimit.exceeded())
-        throw std::runtime_error("Build config request failed: " + sizeLimit.message().toStdString());
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QByteArray body = reply->readAll();
-    if (!status.isValid())
-        throw std::runtime_error("Build config request failed: " + reply->errorString().toStdString());
-    if (status.toInt() < 200 || status.toInt() > 299)
-        throw std::runtime_error("Build config request failed with status " + std::to_string(status.toInt()));
-    logTagged("[ServiceLumoraBuildConfig.fetchFromBackEnd]",
-              QStringLiteral("ответ[") + CredentialMask::text(QString::fromUtf8(body)) + QLatin1Char(']'));
-    co_return BuildConfig::fromJson(parseJson(body));
+    const BoundedAnswer answer = co_await boundedGet(m_network, request, kMaxAnswerBytes);
+    if (answer.tooLarge)
+        throw std::runtime_error("Build config answer is larger than " + std::to_string(kMaxAnswerBytes) + " bytes");
+    if (!answer.status) throw std::runtime_error("Build config request failed: " + answer.errorString.toStdString());
+    if (*answer.status < 200 || *answer.status > 299)
+        throw std::runtime_error("Build config request failed with status " + std::to_string(*answer.status));
+    Json parsed;
+    try {
+        parsed = parseJson(answer.body);
+    } catch (const JsonError&) {
+        logAnswer(answer.body, nullptr);
+        throw;
+    }
+    logAnswer(answer.body, &parsed);
+    co_return BuildConfig::fromJson(parsed);
 }
 
 void ServiceLumoraBuildConfig::setBuildConfig(BuildConfig config) {

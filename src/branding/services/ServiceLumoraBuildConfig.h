@@ -3,6 +3,7 @@
 #include "branding/models/BuildConfig.h"
 
 #include <QCoroTask>
+#include <QNetworkAccessManager>
 
 #include <optional>
 
@@ -12,6 +13,8 @@ namespace gs {
 class ServiceLumoraBuildConfig {
 public:
     static constexpr const char* kAssetPath = "assets/build_config.json";
+    // A fetched config larger than this is refused unread: the packaged one takes a few kilobytes.
+    static constexpr qint64 kMaxAnswerBytes = 4 * 1024 * 1024;
 
     // The development config service's URL and "Authorization" value the debug screen starts from.
     ServiceLumoraBuildConfig(QString debugUrl, QString debugSecret);
@@ -20,6 +23,7 @@ public:
     // Reads and applies the packaged file; false (logged) when that fails. Never throws.
     QCoro::Task<bool> initFromFile();
     // GET the URL (http upgraded to https) with the secret as "Authorization"; does not apply the result.
+    // Fails on no answer, a status outside 2xx, more than kMaxAnswerBytes and a body that is no config.
     QCoro::Task<BuildConfig> fetchFromBackEnd(QString secret, QString url);
 
     // Stores the config, then rebuilds the design from it; posts no event.
@@ -39,6 +43,7 @@ private:
     bool m_isDevMode = false;
     QString m_debugUrl;
     QString m_debugSecret;
+    QNetworkAccessManager m_network;
 };
 
 } // namespace gs

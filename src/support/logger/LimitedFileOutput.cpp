@@ -30,7 +30,10 @@ void LimitedFileOutput::waitForFileIfNeed() {
 void LimitedFileOutput::trimIfNeed() {
     if (m_source->rowsCount() <= m_limits.maxRows) return;
     const int keep = m_limits.maxRows - static_cast<int>(std::lround(m_limits.maxRows * m_limits.trimPart));
-    QStringList lines = m_source->readLines();
+    // The rows kept fit in this many bytes (a UTF-16 unit takes at most three in UTF-8), so a file
+    // grown huge by other hands is never read whole.
+    const qint64 keptBytes = qint64(keep) * (qint64(m_limits.maxLineLength) * 3 + 1);
+    QStringList lines = m_source->readLines(keptBytes).lines;
     if (lines.size() > keep) lines = lines.mid(lines.size() - keep);
     if (!m_source->setLines(lines)) std::fprintf(stderr, "Error while reading file: cannot rewrite log file\n");
 }

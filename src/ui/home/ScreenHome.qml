@@ -118,9 +118,12 @@ WidgetAppScaffold {
         }
     }
 
+    // The two-panel view's icon; the slideshow shows its own.
     DebugOverlay {
+        objectName: "homeDebugOverlay"
         anchors.fill: parent
         z: 2
+        visible: !homeState.idle
         payloadSource: homeState
     }
 }

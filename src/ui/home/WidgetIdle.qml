@@ -18,57 +18,64 @@ Rectangle {
         onMoveRequested: (page) => { move.to = page * pager.width; move.restart() }
     }
 
-    // Loads every greeting image ahead, so pages show without a loading gap.
-    Repeater {
-        model: idleState.images
-        delegate: Image {
-            required property string modelData
-            visible: false
-            sourceSize.width: idle.width
-            sourceSize.height: idle.height
-            source: idleState.sourceOf(modelData, idle.pageSize)
-            onStatusChanged: if (status === Image.Error) idleState.imageFailed(modelData, false)
-        }
-    }
-
-    ListView {
-        id: pager
-        objectName: "idlePager"
+    // The slideshow carries its own debug icon, which shows an empty payload.
+    DebugOverlay {
+        objectName: "idleDebugOverlay"
         anchors.fill: parent
-        orientation: ListView.Horizontal
-        snapMode: ListView.SnapOneItem
-        boundsBehavior: Flickable.StopAtBounds
-        model: idleState.pageCount
-        onContentXChanged: idleState.pagePosition = width > 0 ? (contentX - originX) / width : 0
-        delegate: Image {
-            required property int index
-            width: pager.width
-            height: pager.height
-            fillMode: Image.PreserveAspectCrop
-            readonly property string url: idleState.count > 0 ? idleState.imageUrl(index) : ""
-            // The same size as the loading ahead, so a page finds its picture already decoded.
-            sourceSize.width: idle.width
-            sourceSize.height: idle.height
-            source: idleState.sourceOf(url, idle.pageSize)
-            onStatusChanged: if (status === Image.Error) idleState.imageFailed(url, true)
+        payloadSource: idleState
+
+        // Loads every greeting image ahead, so pages show without a loading gap.
+        Repeater {
+            model: idleState.images
+            delegate: Image {
+                required property string modelData
+                visible: false
+                sourceSize.width: idle.width
+                sourceSize.height: idle.height
+                source: idleState.sourceOf(modelData, idle.pageSize)
+                onStatusChanged: if (status === Image.Error) idleState.imageFailed(modelData, false)
+            }
         }
 
-        NumberAnimation {
-            id: move
-            target: pager
-            property: "contentX"
-            duration: Motion.slideFade
-            easing.type: Easing.InOutQuad
-        }
-    }
+        ListView {
+            id: pager
+            objectName: "idlePager"
+            anchors.fill: parent
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            boundsBehavior: Flickable.StopAtBounds
+            model: idleState.pageCount
+            onContentXChanged: idleState.pagePosition = width > 0 ? (contentX - originX) / width : 0
+            delegate: Image {
+                required property int index
+                width: pager.width
+                height: pager.height
+                fillMode: Image.PreserveAspectCrop
+                readonly property string url: idleState.count > 0 ? idleState.imageUrl(index) : ""
+                // The same size as the loading ahead, so a page finds its picture already decoded.
+                sourceSize.width: idle.width
+                sourceSize.height: idle.height
+                source: idleState.sourceOf(url, idle.pageSize)
+                onStatusChanged: if (status === Image.Error) idleState.imageFailed(url, true)
+            }
 
-    WidgetSliderIndicator {
-        objectName: "idleIndicator"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Sizes.h(20)
-        count: idleState.count
-        current: idleState.currentIndex
-        circleLimit: 6
+            NumberAnimation {
+                id: move
+                target: pager
+                property: "contentX"
+                duration: Motion.slideFade
+                easing.type: Easing.InOutQuad
+            }
+        }
+
+        WidgetSliderIndicator {
+            objectName: "idleIndicator"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Sizes.h(20)
+            count: idleState.count
+            current: idleState.currentIndex
+            circleLimit: 6
+        }
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/home/WidgetIdleState.h"
 
 #include "app/services/ServiceAppContext.h"
+#include "support/debug/DebugPayload.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
 #include "ui/kit/AssetUrl.h"
@@ -65,6 +66,10 @@ void WidgetIdleState::imageFailed(const QString& url, bool byPage) {
             Q_EMIT imageDropped();
         },
         Qt::QueuedConnection);
+}
+
+QVariant WidgetIdleState::debugPayload() const {
+    return QVariant::fromValue(DebugPayload(QStringLiteral("WidgetIdleState")));
 }
 
 } // namespace gs

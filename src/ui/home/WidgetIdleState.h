@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QStringList>
 #include <QUrl>
+#include <QVariant>
 
 namespace gs {
 
@@ -45,6 +46,8 @@ public:
     Q_INVOKABLE QUrl sourceOf(const QString& url, QSizeF pageSize) const;
     // A picture could not be shown: by a page (`byPage`) or by the preloading loader.
     Q_INVOKABLE void imageFailed(const QString& url, bool byPage);
+    // What the slideshow's debug overlay shows: a payload with no entries, titled by this type.
+    Q_INVOKABLE QVariant debugPayload() const;
 
 Q_SIGNALS:
     void pagePositionChanged();

@@ -75,13 +75,19 @@ void ScreenLogsState::loadFileLogs() {
         const auto output = registry.get<LimitedFileOutput>();
         const FileSource source(
             QDir(service<AppPaths>()->documentsDir()).filePath(QString::fromLatin1(LimitedFileOutput::kFileName)));
-        QStringList lines = source.readLines();
-        if (lines.isEmpty()) return;
+        FileSource::Lines read = source.readLines(kMaxFileBytes);
+        QStringList& lines = read.lines;
+        if (lines.isEmpty() && read.skippedBytes == 0) return;
         m_items.push_back(LogItem::title(QStringLiteral("Old session logs\nLines count[%1]\nMax Cash Size[%2]")
                                              .arg(lines.size())
                                              .arg(output->limits().maxRows)));
         std::reverse(lines.begin(), lines.end());
         appendAll(m_items, mapLogs(lines, true));
+        // The oldest come last, so the note on what was left out closes the file's part.
+        if (read.skippedBytes > 0)
+            m_items.push_back(LogItem::title(QStringLiteral("Earlier lines left out\nSkipped bytes[%1]\nRead size[%2]")
+                                                 .arg(read.skippedBytes)
+                                                 .arg(kMaxFileBytes)));
     } catch (const std::exception& error) {
         if (Logger* logger = sharedLogger())
             logger->error(QStringLiteral("ScreenLogs"), QString::fromUtf8(error.what()));

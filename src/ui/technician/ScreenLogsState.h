@@ -26,6 +26,10 @@ class ScreenLogsState : public gs::ViewState {
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY changed)
 
 public:
+    // Of the log file only its newest part is read. The rows the file output keeps take far less in
+    // ordinary lines, so only a file grown by other hands is cut, and the viewer says so.
+    static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+
     explicit ScreenLogsState(QObject* parent = nullptr) : ViewState(parent, 0) {}
 
     QStringList filters() const { return m_filters; }

@@ -1,6 +1,6 @@
 #include "ui/technician/ToolsFigma.h"
 
-#include "platform/ReplySizeLimit.h"
+#include "platform/BoundedGet.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/events/ToolsEventBus.h"
 #include "support/json/Json.h"
@@ -8,11 +8,7 @@
 #include "support/storage/StorageKeys.h"
 #include "support/storage/ToolsStorage.h"
 
-#include <QCoroNetworkReply>
-#include <QNetworkReply>
 #include <QUrlQuery>
-
-#include <memory>
 
 namespace gs {
 
@@ -97,13 +93,10 @@ QCoro::Task<QByteArray> ToolsFigma::loadFromUrl(QString url) {
 QCoro::Task<ToolsFigma::Answer> ToolsFigma::get(QUrl url, qint64 limit, QString tooLarge, bool withToken) {
     QNetworkRequest request(url);
     if (withToken) request.setRawHeader("X-Figma-Token", m_figmaToken.toUtf8());
-    std::unique_ptr<QNetworkReply> reply(m_network.get(request));
-    ReplySizeLimit sizeLimit(*reply, limit);
-    co_await reply.get();
-    if (sizeLimit.exceeded()) throw failure(tooLarge);
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) throw failure(QStringLiteral("Error: ") + reply->errorString());
-    co_return Answer{status.toInt(), reply->readAll()};
+    const BoundedAnswer answer = co_await boundedGet(m_network, request, limit);
+    if (answer.tooLarge) throw failure(tooLarge);
+    if (!answer.status) throw failure(QStringLiteral("Error: ") + answer.errorString);
+    co_return Answer{*answer.status, answer.body};
 }
 
 } // namespace gs

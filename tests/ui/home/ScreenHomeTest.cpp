@@ -2,15 +2,19 @@
 
 #include "app/services/ServiceAppContext.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
+#include "branding/services/ServiceLumoraDebug.h"
 #include "branding/services/ServiceLumoraDesign.h"
 #include "support/ProductWindow.h"
 #include "support/QuickItems.h"
 #include "support/TestServices.h"
+#include "support/debug/DebugPayload.h"
+#include "support/events/ToolsEventBus.h"
 #include "support/ui/ToolsNavigator.h"
 #include "ui/home/HomeRules.h"
 #include "ui/home/PictureServer.h"
 #include "ui/kit/BarcodeReading.h"
 #include "ui/kit/BarcodeSymbol.h"
+#include "ui/technician/ScreenDebugDataState.h"
 
 #include <QGuiApplication>
 #include <QMap>
@@ -38,6 +42,11 @@ protected:
     }
 
     QQuickItem* item(const char* name) const { return test::findItem(root.window(), name); }
+    // The icon of the debug overlay of that name, on screen.
+    bool debugIconShown(const char* overlay) const {
+        QQuickItem* icon = test::findItem(item(overlay), QStringLiteral("debugOverlayIcon"));
+        return icon && icon->isVisible();
+    }
     bool shown(const char* name) const {
         QQuickItem* found = item(name);
         return found && found->isVisible();
@@ -132,6 +141,7 @@ TEST_F(ScreenHomeTest, GreetingPicturesAreDecodedAtTheSizeOfThePage) {
     const auto loaded = [&] {
         QList<QQuickItem*> images;
         const std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            if (at->objectName() == "debugOverlayIcon") return; // not a greeting picture
             if (at->inherits("QQuickImage") && at->property("status").toInt() == 1) images << at;
             for (QQuickItem* child : at->childItems()) walk(child);
         };
@@ -156,6 +166,46 @@ TEST_F(ScreenHomeTest, TheSlideshowWinsOverThePaymentScreenWhileNoOrderIsOpen) {
     EXPECT_FALSE(shown("homePanels"));
     EXPECT_FALSE(shown("paymentSlot"));
     EXPECT_FALSE(shown("orderSlot"));
+}
+
+// The slideshow wraps itself in its own debug overlay; the two-panel view's icon stays away meanwhile,
+// so exactly one icon floats over whatever the guest sees.
+TEST_F(ScreenHomeTest, TheSlideshowAndThePanelsEachShowTheirOwnDebugIconWhileDebuggingIsOn) {
+    service<ServiceLumoraDebug>()->setDebugLocked(false);
+    const struct {
+        std::string context;
+        bool debugEnabled;
+        bool idleIcon;
+        bool homeIcon;
+    } cases[] = {
+        {greeting({"red"}), true, true, false},
+        {greeting({"red"}), false, false, false},
+        {R"({"orderOpened": true})", true, false, true},
+        {R"({"orderOpened": true})", false, false, false},
+    };
+    for (const auto& c : cases) {
+        service<ServiceLumoraDebug>()->setDebugEnabled(c.debugEnabled);
+        service<ToolsEventBus>()->post(EventDesignUpdate{}); // overlays read the switch as they rebuild
+        setContext(c.context);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown("homeIdle") == (c.context != R"({"orderOpened": true})"); }));
+        EXPECT_EQ(debugIconShown("idleDebugOverlay"), c.idleIcon) << c.context << " " << c.debugEnabled;
+        EXPECT_EQ(debugIconShown("homeDebugOverlay"), c.homeIcon) << c.context << " " << c.debugEnabled;
+    }
+}
+
+TEST_F(ScreenHomeTest, TheSlideshowsDebugIconOpensTheInspectorOnItsEmptyPayload) {
+    service<ServiceLumoraDebug>()->setDebugLocked(false);
+    service<ServiceLumoraDebug>()->setDebugEnabled(true);
+    service<ToolsEventBus>()->post(EventDesignUpdate{});
+    setContext(greeting({"red"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return debugIconShown("idleDebugOverlay"); }));
+    root.click(test::findItem(item("idleDebugOverlay"), QStringLiteral("debugOverlayIcon")));
+    ASSERT_TRUE(QTest::qWaitFor([] { return service<ToolsNavigator>()->topName() == "ScreenDebugData"; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("screenDebugData"); }));
+    const auto* inspector = item("screenDebugData")->findChild<ScreenDebugDataState*>();
+    ASSERT_TRUE(inspector);
+    EXPECT_EQ(inspector->title(), "WidgetIdleState");
+    EXPECT_TRUE(inspector->payload().value<DebugPayload>().getItems().empty());
 }
 
 TEST_F(ScreenHomeTest, ThePaymentSlotCoversBothPanelsWhileTheOrderIsPaidOrOnThePaymentScreen) {

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,28 @@ TEST_F(LogFileTest, AFileOf501RowsIsCutToItsNewest400AfterTheNextAppend) {
     const QStringList lines = fileLines();
     ASSERT_EQ(lines.size(), 400);
     EXPECT_TRUE(lines.last().endsWith("newest"));
+}
+
+// A file left hundreds of megabytes long (here mostly a hole, which costs no disk) is counted as it
+// streams by and cut back from its end: its newest rows stay, whatever came before them.
+TEST_F(LogFileTest, AHugeFileLeftBehindIsCutToItsNewestRows) {
+    constexpr qint64 hole = 300 * 1024 * 1024;
+    QDir().mkpath(service<AppPaths>()->documentsDir());
+    QFile file(QDir(service<AppPaths>()->documentsDir()).filePath("app_logs.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(hole));
+    ASSERT_TRUE(file.seek(hole));
+    file.write("\n");
+    for (int i = 1; i <= 600; ++i) file.write("old " + QByteArray::number(i) + '\n');
+    file.close();
+
+    switchFileLogging(true);
+    logI(QStringLiteral("newest"));
+    const QStringList lines = fileLines();
+    ASSERT_LE(lines.size(), 500);
+    EXPECT_TRUE(lines.last().endsWith("newest"));
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const QString& l) { return l.contains(QChar(0)); }));
+    EXPECT_LT(QFileInfo(file).size(), 1024 * 1024);
 }
 
 TEST_F(LogFileTest, LongLinesAreCutTo5000CharactersInTheFileButKeptWholeInTheBuffer) {
