@@ -16,10 +16,10 @@ constexpr int kWaitLimitMs = 120000; // a bound against hanging, not a speed req
 
 // The built-in scenario's steps as the guest sees them, in order.
 const QStringList kScenes{
-    QStringLiteral("01-idle.png"),         QStringLiteral("02-guest.png"),       QStringLiteral("03-guest.png"),
-    QStringLiteral("04-guest-order.png"),  QStringLiteral("05-guest-order.png"), QStringLiteral("06-guest-order.png"),
-    QStringLiteral("07-guest-order.png"),  QStringLiteral("08-guest-order.png"), QStringLiteral("09-client-order.png"),
-    QStringLiteral("10-client-order.png"), QStringLiteral("11-payment.png"),     QStringLiteral("12-paid.png"),
+    QStringLiteral("01-idle.png"),        QStringLiteral("02-guest.png"),        QStringLiteral("03-guest-order.png"),
+    QStringLiteral("04-guest-order.png"), QStringLiteral("05-guest-order.png"),  QStringLiteral("06-guest-order.png"),
+    QStringLiteral("07-guest-order.png"), QStringLiteral("08-client-order.png"), QStringLiteral("09-client-order.png"),
+    QStringLiteral("10-payment.png"),     QStringLiteral("11-paid.png"),
 };
 
 // A picture with something drawn on it, sampled on a grid: more than one colour.
