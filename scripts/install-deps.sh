@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt, whatever of the build and test dependencies is missing.
-# Idempotent: when everything is present nothing is fetched.
+# Idempotent: when everything is present nothing is fetched. With --tests, also what only the tests
+# need (clang with its sanitizer and libFuzzer runtimes, for the fuzz targets).
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,9 @@ packages=(
   clang-format-14 qt6-declarative-dev-tools
   fonts-noto-core fonts-roboto-unhinted
 )
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(clang-16 libclang-rt-16-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
