@@ -1,31 +1,34 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the readers of foreign input with clang (libFuzzer, ASan, UBSan) into
-# build-fuzz/ and runs each from its corpus in tests/fixtures/fuzz/ for SECONDS (default 10).
-# New inputs found go to a temporary folder, never into the repository; a crash stops with its input.
+# Real fuzzing of the readers of foreign input: installs clang 16 with its libFuzzer and sanitizer
+# runtimes when missing, builds the fuzz targets under ASan and UBSan into build-fuzz/ and runs each
+# for SECONDS (default 60) from its seeds in tests/fixtures/fuzz/<Target>/.
+# Usage: scripts/fuzz.sh [SECONDS [TARGET...]]
+# What the fuzzer learns stays in build-fuzz/corpus/, failing inputs go to build-fuzz/artifacts/, each
+# run's output to build-fuzz/logs/; nothing is written into the repository. A failure ends with status 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-10}
+seconds=${1:-60}
+shift || true
 build=${FUZZ_BUILD_DIR:-build-fuzz}
+bash scripts/install-deps.sh --fuzz
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-CC=clang-16 CXX=clang++-16 cmake -S . -B "$build" -G Ninja -DGS_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CC=clang-16 CXX=clang++-16 cmake -S . -B "$build" -G Ninja -DGS_FUZZ=ON -DCMAKE_BUILD_TYPE= >/dev/null
 cmake --build "$build" --parallel "${BUILD_JOBS:-2}"
 
-found=$(mktemp -d)
-trap 'rm -rf "$found"' EXIT
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || for seeds in tests/fixtures/fuzz/*/; do targets+=("$(basename "$seeds")"); done
 status=0
-for corpus in tests/fixtures/fuzz/*/; do
-    target=$(basename "$corpus")
-    mkdir -p "$found/$target"
-    echo "fuzz: $target for ${seconds} s"
-    if ! "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=65536 -print_final_stats=1 -artifact_prefix="$found/$target/" "$found/$target" "$corpus" \
-        2>"$found/$target.log"; then
-        grep -E "ERROR|SUMMARY|Test unit written|==[0-9]+==" "$found/$target.log" | head -40 >&2
-        for crash in "$found/$target"/crash-* "$found/$target"/timeout-* "$found/$target"/oom-*; do
-            [ -f "$crash" ] && { echo "fuzz: $target failed on:" >&2; head -c 2000 "$crash" | od -c | head -20 >&2; }
-        done
+for target in "${targets[@]}"; do
+    mkdir -p "$build/corpus/$target" "$build/artifacts/$target" "$build/logs"
+    log="$build/logs/$target.log"
+    echo "fuzz: $target for $seconds s"
+    if ! QT_QPA_PLATFORM=offscreen "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
+        -rss_limit_mb=2048 -max_len="${FUZZ_MAX_LEN:-65536}" -print_final_stats=1 \
+        -artifact_prefix="$build/artifacts/$target/" "$build/corpus/$target" "tests/fixtures/fuzz/$target" \
+        >"$log" 2>&1; then
+        grep -E "ERROR|SUMMARY|Test unit written" "$log" | head -20 >&2
         status=1
     fi
-    grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$found/$target.log" | sed "s/^/fuzz: $target /"
+    grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$log" | sed "s/^/fuzz: $target /"
 done
 exit "$status"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt, whatever of the build and test dependencies is missing.
-# Idempotent: when everything is present nothing is fetched. With --tests, also what only the tests
-# need (clang with its sanitizer and libFuzzer runtimes, for the fuzz targets).
+# Idempotent: when everything is present nothing is fetched. With --fuzz, also what only
+# scripts/fuzz.sh needs: clang with its libFuzzer and sanitizer runtimes.
 set -euo pipefail
 
 packages=(
@@ -16,7 +16,7 @@ packages=(
   clang-format-14 qt6-declarative-dev-tools
   fonts-noto-core fonts-roboto-unhinted
 )
-if [ "${1:-}" = "--tests" ]; then
+if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-16 libclang-rt-16-dev)
 fi
 

@@ -23,7 +23,7 @@ TextStyle TextStyle::make(const QString& family, double size, std::optional<doub
     TextStyle style;
     style.fontFamily = family;
     style.fontSize = size;
-    style.letterSpacing = letterSpacing;
+    if (letterSpacing) style.letterSpacingPercent = *letterSpacing / size * 100;
     style.height = height;
     if (wght) style.fontVariations.push_back({kWeight, *wght});
     if (wdth) style.fontVariations.push_back({kWidth, *wdth});
@@ -36,6 +36,11 @@ std::optional<double> TextStyle::axis(const QString& tag) const {
     return std::nullopt;
 }
 
+std::optional<double> TextStyle::letterSpacing() const {
+    if (!letterSpacingPercent || !fontSize) return std::nullopt;
+    return *fontSize * *letterSpacingPercent / 100;
+}
+
 QString TextStyle::familyFromLink(const QString& link) {
     QString family = link.mid(link.lastIndexOf(QLatin1Char('/')) + 1);
     if (const qsizetype dot = family.indexOf(QLatin1Char('.')); dot >= 0) family.truncate(dot);
@@ -46,8 +51,7 @@ TextStyle TextStyle::fromJson(const Json& json) {
     requireObject(json, "text style");
     TextStyle style;
     style.fontSize = number(json, "size");
-    if (const auto percent = number(json, "letter_spacing"); percent && style.fontSize)
-        style.letterSpacing = *style.fontSize * *percent / 100;
+    if (style.fontSize) style.letterSpacingPercent = number(json, "letter_spacing");
     const auto width = number(json, "width");
     if (const auto weight = number(json, "weight")) style.fontVariations.push_back({kWeight, *weight});
     if (width) style.fontVariations.push_back({kWidth, *width});
@@ -60,7 +64,7 @@ Json TextStyle::toJson() const {
     Json json{{"size", numberOrNull(fontSize)},
               {"height", numberOrNull(height)},
               {"font_family", fontFamily},
-              {"letter_spacing", letterSpacing && fontSize ? Json(*letterSpacing / *fontSize * 100) : Json(nullptr)}};
+              {"letter_spacing", fontSize ? numberOrNull(letterSpacingPercent) : Json(nullptr)}};
     if (const auto weight = axis(kWeight)) json["weight"] = *weight;
     if (const auto width = axis(kWidth)) json["width"] = *width;
     return json;

@@ -17,12 +17,13 @@ struct FontVariation {
     bool operator==(const FontVariation&) const = default;
 };
 
-// A design text style. Letter spacing is in logical pixels here and in percent of the size in JSON.
+// A design text style. Its letter spacing is kept as JSON gives it, in percent of the size: converting
+// it to pixels and back is not exact, and a stored style must read back as it was written.
 struct TextStyle {
     static constexpr const char* kFallbackFamily = "Pragmatica";
 
     std::optional<double> fontSize;
-    std::optional<double> letterSpacing;
+    std::optional<double> letterSpacingPercent; // present only with a size
     std::optional<double> height;
     QString fontFamily;
     QStringList fontFamilyFallback{QString::fromLatin1(kFallbackFamily)};
@@ -33,6 +34,8 @@ struct TextStyle {
                           std::optional<double> wght, std::optional<double> wdth);
 
     std::optional<double> axis(const QString& tag) const;
+    // In logical pixels.
+    std::optional<double> letterSpacing() const;
 
     // Reads a style object; "font_family" is required and a font file link is shortened to its name.
     static TextStyle fromJson(const Json& json);

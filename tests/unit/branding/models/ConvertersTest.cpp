@@ -77,7 +77,7 @@ TEST(FlagConverter, CapsIsCarriedAsGivenAndMeansUpperCaseUnlessOff) {
 TEST(TextStyleConverter, ReadsPercentSpacingAxesAndTheFamilyOfAFontLink) {
     const TextStyle style = TextStyle::fromJson(
         Json{{"size", 20}, {"letter_spacing", 2}, {"weight", 500}, {"font_family", "https://cdn/fonts/My-Font.b.ttf"}});
-    EXPECT_DOUBLE_EQ(*style.letterSpacing, 0.4);
+    EXPECT_DOUBLE_EQ(*style.letterSpacing(), 0.4);
     EXPECT_EQ(style.fontFamily, QStringLiteral("My-Font"));
     ASSERT_EQ(style.fontVariations.size(), 1u);
     EXPECT_EQ(style.fontVariations[0], (FontVariation{QStringLiteral("wght"), 500}));
@@ -106,7 +106,23 @@ TEST(TextStyleConverter, WritingThenReadingKeepsTheStyle) {
     const TextStyle read = TextStyle::fromJson(Json{{"width", 70}, {"weight", 300}, {"font_family", "A"}});
     EXPECT_EQ(read.fontVariations[0].axis, QStringLiteral("wght"));
     EXPECT_EQ(read.fontVariations[1].axis, QStringLiteral("wdth"));
-    EXPECT_FALSE(read.letterSpacing);
+    EXPECT_FALSE(read.letterSpacing());
+}
+
+TEST(TextStyleConverter, AStoredStyleKeepsItsLetterSpacingAtEveryStart) {
+    // Through pixels and back these percentages came out a little off, and further off at each start.
+    const struct {
+        double size;
+        double percent;
+    } cases[] = {{12, 9.5}, {12, -9.5}, {12, -8.7}, {14, 3.3}};
+    for (const auto& c : cases) {
+        TextStyle style =
+            TextStyle::fromJson(Json{{"size", c.size}, {"letter_spacing", c.percent}, {"font_family", "A"}});
+        for (int start = 0; start < 3; ++start)
+            style = TextStyle::fromJson(parseJson(QByteArray::fromStdString(style.toJson().dump())));
+        EXPECT_EQ(style.toJson()["letter_spacing"], c.percent) << c.size << " " << c.percent;
+        EXPECT_DOUBLE_EQ(*style.letterSpacing(), c.size * c.percent / 100);
+    }
 }
 
 TEST(TextStyleConverter, RefusesAStyleWithoutFamily) {
