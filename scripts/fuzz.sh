@@ -15,6 +15,7 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 CC=clang-16 CXX=clang++-16 cmake -S . -B "$build" -G Ninja -DGS_FUZZ=ON -DCMAKE_BUILD_TYPE= >/dev/null
 cmake --build "$build" --parallel "${BUILD_JOBS:-2}"
 
+export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/outside-leaks.supp"
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || for seeds in tests/fixtures/fuzz/*/; do targets+=("$(basename "$seeds")"); done
 status=0
