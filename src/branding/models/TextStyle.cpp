@@ -16,6 +16,13 @@ std::optional<double> number(const Json& json, const char* key) {
 
 Json numberOrNull(const std::optional<double>& value) { return value ? Json(*value) : Json(nullptr); }
 
+std::optional<double> writtenLetterSpacing(const TextStyle& style) {
+    if (!style.letterSpacing || !style.fontSize) return std::nullopt;
+    const auto& percent = style.letterSpacingPercent;
+    if (percent && *style.fontSize * *percent / 100 == *style.letterSpacing) return percent;
+    return *style.letterSpacing / *style.fontSize * 100;
+}
+
 } // namespace
 
 TextStyle TextStyle::make(const QString& family, double size, std::optional<double> letterSpacing, double height,
@@ -23,7 +30,7 @@ TextStyle TextStyle::make(const QString& family, double size, std::optional<doub
     TextStyle style;
     style.fontFamily = family;
     style.fontSize = size;
-    if (letterSpacing) style.letterSpacingPercent = *letterSpacing / size * 100;
+    style.letterSpacing = letterSpacing;
     style.height = height;
     if (wght) style.fontVariations.push_back({kWeight, *wght});
     if (wdth) style.fontVariations.push_back({kWidth, *wdth});
@@ -36,9 +43,10 @@ std::optional<double> TextStyle::axis(const QString& tag) const {
     return std::nullopt;
 }
 
-std::optional<double> TextStyle::letterSpacing() const {
-    if (!letterSpacingPercent || !fontSize) return std::nullopt;
-    return *fontSize * *letterSpacingPercent / 100;
+bool TextStyle::operator==(const TextStyle& other) const {
+    return fontSize == other.fontSize && letterSpacing == other.letterSpacing && height == other.height &&
+           fontFamily == other.fontFamily && fontFamilyFallback == other.fontFamilyFallback &&
+           fontVariations == other.fontVariations;
 }
 
 QString TextStyle::familyFromLink(const QString& link) {
@@ -51,7 +59,10 @@ TextStyle TextStyle::fromJson(const Json& json) {
     requireObject(json, "text style");
     TextStyle style;
     style.fontSize = number(json, "size");
-    if (style.fontSize) style.letterSpacingPercent = number(json, "letter_spacing");
+    if (const auto percent = number(json, "letter_spacing"); percent && style.fontSize) {
+        style.letterSpacing = *style.fontSize * *percent / 100;
+        style.letterSpacingPercent = percent;
+    }
     const auto width = number(json, "width");
     if (const auto weight = number(json, "weight")) style.fontVariations.push_back({kWeight, *weight});
     if (width) style.fontVariations.push_back({kWidth, *width});
@@ -64,7 +75,7 @@ Json TextStyle::toJson() const {
     Json json{{"size", numberOrNull(fontSize)},
               {"height", numberOrNull(height)},
               {"font_family", fontFamily},
-              {"letter_spacing", fontSize ? numberOrNull(letterSpacingPercent) : Json(nullptr)}};
+              {"letter_spacing", numberOrNull(writtenLetterSpacing(*this))}};
     if (const auto weight = axis(kWeight)) json["weight"] = *weight;
     if (const auto width = axis(kWidth)) json["width"] = *width;
     return json;

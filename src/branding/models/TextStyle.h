@@ -17,13 +17,15 @@ struct FontVariation {
     bool operator==(const FontVariation&) const = default;
 };
 
-// A design text style. Its letter spacing is kept as JSON gives it, in percent of the size: converting
-// it to pixels and back is not exact, and a stored style must read back as it was written.
+// A design text style. Letter spacing is in logical pixels here and in percent of the size in JSON.
 struct TextStyle {
     static constexpr const char* kFallbackFamily = "Pragmatica";
 
     std::optional<double> fontSize;
-    std::optional<double> letterSpacingPercent; // present only with a size
+    std::optional<double> letterSpacing;
+    // The percent read from JSON, written back as it was while size and spacing still give it: the
+    // way through pixels is not exact, and a stored design must read back the same at every start.
+    std::optional<double> letterSpacingPercent;
     std::optional<double> height;
     QString fontFamily;
     QStringList fontFamilyFallback{QString::fromLatin1(kFallbackFamily)};
@@ -34,8 +36,6 @@ struct TextStyle {
                           std::optional<double> wght, std::optional<double> wdth);
 
     std::optional<double> axis(const QString& tag) const;
-    // In logical pixels.
-    std::optional<double> letterSpacing() const;
 
     // Reads a style object; "font_family" is required and a font file link is shortened to its name.
     static TextStyle fromJson(const Json& json);
@@ -44,7 +44,8 @@ struct TextStyle {
     // A family link such as ".../fonts/Name-Bold.ttf" names the family "Name-Bold".
     static QString familyFromLink(const QString& link);
 
-    bool operator==(const TextStyle&) const = default;
+    // Styles that draw the same are equal, whatever percent they were read from.
+    bool operator==(const TextStyle& other) const;
 };
 
 } // namespace gs

@@ -101,7 +101,7 @@ QFont textStyleFont(const TextStyle& style) {
         font.setWeight(static_cast<QFont::Weight>(nearestFontWeight(style.fontFamily, *wght)));
     if (const auto wdth = style.axis(QStringLiteral("wdth")))
         font.setStretch(nearestFontStretch(style.fontFamily, *wdth));
-    if (const auto spacing = style.letterSpacing()) font.setLetterSpacing(QFont::AbsoluteSpacing, *spacing);
+    if (const auto spacing = style.letterSpacing) font.setLetterSpacing(QFont::AbsoluteSpacing, *spacing);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     for (const FontVariation& v : style.fontVariations)
         font.setVariableAxis(QFont::Tag::fromString(v.axis).value_or(QFont::Tag()), static_cast<float>(v.value));

@@ -77,7 +77,7 @@ TEST(FlagConverter, CapsIsCarriedAsGivenAndMeansUpperCaseUnlessOff) {
 TEST(TextStyleConverter, ReadsPercentSpacingAxesAndTheFamilyOfAFontLink) {
     const TextStyle style = TextStyle::fromJson(
         Json{{"size", 20}, {"letter_spacing", 2}, {"weight", 500}, {"font_family", "https://cdn/fonts/My-Font.b.ttf"}});
-    EXPECT_DOUBLE_EQ(*style.letterSpacing(), 0.4);
+    EXPECT_DOUBLE_EQ(*style.letterSpacing, 0.4);
     EXPECT_EQ(style.fontFamily, QStringLiteral("My-Font"));
     ASSERT_EQ(style.fontVariations.size(), 1u);
     EXPECT_EQ(style.fontVariations[0], (FontVariation{QStringLiteral("wght"), 500}));
@@ -106,7 +106,7 @@ TEST(TextStyleConverter, WritingThenReadingKeepsTheStyle) {
     const TextStyle read = TextStyle::fromJson(Json{{"width", 70}, {"weight", 300}, {"font_family", "A"}});
     EXPECT_EQ(read.fontVariations[0].axis, QStringLiteral("wght"));
     EXPECT_EQ(read.fontVariations[1].axis, QStringLiteral("wdth"));
-    EXPECT_FALSE(read.letterSpacing());
+    EXPECT_FALSE(read.letterSpacing);
 }
 
 TEST(TextStyleConverter, AStoredStyleKeepsItsLetterSpacingAtEveryStart) {
@@ -121,8 +121,13 @@ TEST(TextStyleConverter, AStoredStyleKeepsItsLetterSpacingAtEveryStart) {
         for (int start = 0; start < 3; ++start)
             style = TextStyle::fromJson(parseJson(QByteArray::fromStdString(style.toJson().dump())));
         EXPECT_EQ(style.toJson()["letter_spacing"], c.percent) << c.size << " " << c.percent;
-        EXPECT_DOUBLE_EQ(*style.letterSpacing(), c.size * c.percent / 100);
+        EXPECT_DOUBLE_EQ(*style.letterSpacing, c.size * c.percent / 100);
     }
+    // A size set in code keeps the spacing in pixels, and writes the percent it now is.
+    TextStyle scaled = TextStyle::fromJson(Json{{"size", 20}, {"letter_spacing", 2}, {"font_family", "A"}});
+    scaled.fontSize = 40;
+    EXPECT_DOUBLE_EQ(*scaled.letterSpacing, 0.4);
+    EXPECT_EQ(scaled.toJson()["letter_spacing"], 1.0);
 }
 
 TEST(TextStyleConverter, RefusesAStyleWithoutFamily) {

@@ -18,7 +18,7 @@ TEST(DesignTypePresets, KeepTheValuesThatDoNotMatchTheirNames) {
     EXPECT_TRUE(DesignConfigClassic().styleBig110.fontVariations.empty());
     EXPECT_TRUE(DesignConfigClassic().styleName50.fontVariations.empty());
     EXPECT_EQ(DesignConfigClassic().styleName50.fontFamily, QStringLiteral("Helsa Display"));
-    EXPECT_EQ(DesignConfigModern().styleName42.letterSpacing(), std::nullopt);
+    EXPECT_EQ(DesignConfigModern().styleName42.letterSpacing, std::nullopt);
     EXPECT_DOUBLE_EQ(*DesignConfigBasic().styleSmall14.height, 17.0 / 14);
 }
 
