@@ -47,7 +47,7 @@ Item {
         text: line.isHeading ? line.panel.modifiersTitle : line.name
         font: line.rowFont
         color: line.isHeading ? line.panel.mutedColor : line.panel.textColor
-        wrapMode: Text.Wrap
+        wrapMode: line.isHeading ? Text.NoWrap : Text.Wrap // a heading sized to its text must not wrap to it
     }
     Rectangle {
         visible: line.isHeading
