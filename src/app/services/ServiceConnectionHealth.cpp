@@ -3,6 +3,7 @@
 #include "support/logger/Log.h"
 #include "support/logger/LogText.h"
 #include "support/time/DateTimeText.h"
+#include "support/tools/ErrorDescription.h"
 
 #include <QStringList>
 
@@ -13,8 +14,6 @@ namespace gs {
 namespace {
 
 constexpr std::chrono::minutes kSummaryPeriod{30};
-
-QString errorText(const std::exception& error) { return QString::fromUtf8(error.what()); }
 
 QString part(const QString& label, const QString& value) { return label + QLatin1Char('[') + value + QLatin1Char(']'); }
 

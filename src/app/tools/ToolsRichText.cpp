@@ -1,6 +1,7 @@
 #include "app/tools/ToolsRichText.h"
 
 #include "branding/services/DesignHelpers.h"
+#include "support/tools/PriceText.h"
 
 #include <array>
 
@@ -53,7 +54,6 @@ static_assert(marksFollowColorList());
 
 constexpr QStringView kPromocodeTag = u"!code!";
 constexpr QStringView kHideMarker = u"!hide!";
-constexpr QChar kNoBreakSpace = QChar(0x00A0);
 constexpr QChar kRouble = QChar(0x20BD);
 
 const Mark* markOf(TextItemType type) {

@@ -13,6 +13,10 @@ namespace gs {
 
 enum class ProductImageShape { rectangle, square };
 
+// The members holding the design types' own records: basic, classic, modern.
+inline constexpr const char* kDesignTypeKeys[] = {"design_config_basic", "design_config_classic",
+                                                  "design_config_modern"};
+
 // How the screen looks: design type ("preset"), colour theme, the design-type records and branding
 // values. Every member is optional; members are named after their JSON keys and written in this order.
 struct DesignConfig : JsonSerializableModel<DesignConfig> {

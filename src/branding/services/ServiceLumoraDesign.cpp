@@ -14,8 +14,6 @@ namespace gs {
 
 namespace {
 
-const char* const kDesignTypeKeys[] = {"design_config_basic", "design_config_classic", "design_config_modern"};
-
 // A deep copy through JSON text, so later edits touch nothing the parts came from.
 Json viaText(const Json& json) { return Json::parse(json.dump()); }
 

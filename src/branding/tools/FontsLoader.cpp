@@ -15,7 +15,6 @@ namespace gs {
 
 namespace {
 
-const char* const kDesignTypeKeys[] = {"design_config_basic", "design_config_classic", "design_config_modern"};
 const QString kFontsPrefix = QStringLiteral("assets/fonts");
 
 void addFamilies(QStringList& families, const DesignConfig& config) {

@@ -93,6 +93,11 @@ int nearestFontStretch(const QString& family, double wdth) {
 
 void forgetFontLookups() { fontLookups() = {}; }
 
+QFont textStyleFont(TextStyle style, double size) {
+    style.fontSize = size;
+    return textStyleFont(style);
+}
+
 QFont textStyleFont(const TextStyle& style) {
     QFont font;
     font.setFamilies(QStringList{style.fontFamily} + style.fontFamilyFallback);

@@ -10,6 +10,8 @@ namespace gs {
 // nearest registered weight of the family and "wdth" the nearest registered width; with them the axes are
 // set too.
 QFont textStyleFont(const TextStyle& style);
+// The same at another pixel size.
+QFont textStyleFont(TextStyle style, double size);
 
 // The registered weight of `family` nearest to `wght`; `wght` itself when the family has none registered.
 int nearestFontWeight(const QString& family, double wght);

@@ -10,8 +10,8 @@ namespace gs {
 
 namespace {
 
-constexpr std::array<const char*, 5> kMembers{"password", "access_token", "refresh_token", "settings_pin",
-                                              "click_house_password"};
+constexpr std::array<const char*, 5> kCredentialMembers{"password", "access_token", "refresh_token", "settings_pin",
+                                                        "click_house_password"};
 
 // Where a text value that starts with its opening quote at `from` ends (past its closing quote).
 qsizetype endOfString(const QString& text, qsizetype from) {
@@ -53,7 +53,8 @@ qsizetype endOfValue(const QString& text, qsizetype from) {
 } // namespace
 
 bool isCredentialMember(const std::string& key) {
-    return std::any_of(kMembers.begin(), kMembers.end(), [&](const char* member) { return key == member; });
+    return std::any_of(kCredentialMembers.begin(), kCredentialMembers.end(),
+                       [&](const char* member) { return key == member; });
 }
 
 bool maskCredentialMembers(Json& value) {
@@ -76,7 +77,7 @@ bool maskCredentialMembers(Json& value) {
 QString maskCredentialsInText(const QString& text) {
     static const QRegularExpression key = [] {
         QStringList names;
-        for (const char* member : kMembers) names << QString::fromLatin1(member);
+        for (const char* member : kCredentialMembers) names << QString::fromLatin1(member);
         return QRegularExpression(QStringLiteral("\"(") + names.join(QLatin1Char('|')) +
                                   QStringLiteral(")\"\\s*:\\s*"));
     }();

@@ -8,6 +8,7 @@ namespace gs {
 
 // The text form of a caught error: what() for standard exceptions.
 QString errorText(const std::exception_ptr& error);
+QString errorText(const std::exception& error);
 
 // The dynamic type name of a caught error, readable ("gs::HttpError").
 QString errorTypeName(const std::exception_ptr& error);

@@ -4,7 +4,6 @@ namespace gs {
 
 namespace {
 
-constexpr QChar kNoBreakSpace(0x00A0);
 
 } // namespace
 

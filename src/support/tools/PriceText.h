@@ -6,6 +6,9 @@ namespace gs {
 
 // The text rules shared by the decimal and the float price formatters.
 
+// Between a price's thousands and before its currency sign.
+inline constexpr QChar kNoBreakSpace(0x00A0);
+
 // At least two decimals: "5" -> "5.00", "2.5" -> "2.50"; more decimals stay as they are.
 QString padToTwoDecimals(QString text);
 

@@ -3,6 +3,7 @@
 #include "app/tools/ToolsMapperDecimal.h"
 #include "branding/services/DesignHelpers.h"
 #include "branding/tools/GlobalLink.h"
+#include "support/tools/PriceText.h"
 #include "ui/kit/TextStyleAxis.h"
 
 #include <QUrl>
@@ -16,8 +17,6 @@ namespace {
 using B = const DesignConfigBasic&;
 using C = const DesignConfigClassic&;
 using M = const DesignConfigModern&;
-
-constexpr QChar kNoBreakSpace = QChar(0x00A0);
 
 // Dish texts are set semi-bold and narrow.
 TextStyle condensed(const TextStyle& style) {

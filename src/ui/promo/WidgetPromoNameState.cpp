@@ -18,11 +18,6 @@ bool isColorRun(TextItemType type) {
     return std::find(kTextItemTypeColors.begin(), kTextItemTypeColors.end(), type) != kTextItemTypeColors.end();
 }
 
-QFont fontAt(TextStyle style, double size) {
-    style.fontSize = size;
-    return textStyleFont(style);
-}
-
 } // namespace
 
 WidgetPromoNameState::WidgetPromoNameState(QObject* parent) : ViewState(parent, Design | Scale) {}
@@ -71,11 +66,12 @@ void WidgetPromoNameState::refresh() {
     const double lineHeight = look.style.height.value_or(0);
     const double base = look.style.fontSize.value_or(60);
     m_fontSize = promo::fittedFontSize(base, base / 2, base, 1, [&](double size) {
-        return LaidOutText(m_text, fontAt(look.style, size), lineHeight, m_available.width(), alignment, m_maxLines)
+        return LaidOutText(m_text, textStyleFont(look.style, size), lineHeight, m_available.width(), alignment,
+                           m_maxLines)
             .fitsIn(m_available);
     });
-    m_layout = std::make_unique<LaidOutText>(m_text, fontAt(look.style, m_fontSize), lineHeight, m_available.width(),
-                                             alignment, m_maxLines, formats);
+    m_layout = std::make_unique<LaidOutText>(m_text, textStyleFont(look.style, m_fontSize), lineHeight,
+                                             m_available.width(), alignment, m_maxLines, formats);
 
     // A run's highlight goes under the first place its text occurs, in any letter case.
     const QString lowered = m_text.toLower();

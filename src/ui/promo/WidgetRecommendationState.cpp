@@ -13,11 +13,6 @@ namespace gs {
 
 namespace {
 constexpr int kNameLines = 2;
-
-QFont fontAt(TextStyle style, double size) {
-    style.fontSize = size;
-    return textStyleFont(style);
-}
 } // namespace
 
 WidgetRecommendationState::WidgetRecommendationState(QObject* parent) : ViewState(parent) {
@@ -98,14 +93,15 @@ double WidgetRecommendationState::ownNameSize() const {
                           promo::RecommendationLayout::kRowGap - rowHeight - m_layout.bottomGap;
     if (width <= 0 || height <= 0 || m_name.isEmpty()) return start;
     return promo::shrunkFontSize(start, [&](double size) {
-        return LaidOutText(m_name, fontAt(m_look.nameStyle, size), lineHeight(), width, Qt::AlignLeft, kNameLines)
+        return LaidOutText(m_name, textStyleFont(m_look.nameStyle, size), lineHeight(), width, Qt::AlignLeft,
+                           kNameLines)
             .fitsIn(QSizeF(width, height));
     });
 }
 
 QFont WidgetRecommendationState::nameFont() const {
     const double size = m_sizeGroup && m_sizeGroup->size() > 0 ? m_sizeGroup->size() : m_nameSize;
-    return fontAt(m_look.nameStyle, size);
+    return textStyleFont(m_look.nameStyle, size);
 }
 
 QUrl WidgetRecommendationState::photoSource() const {

@@ -23,7 +23,6 @@
 namespace gs {
 
 namespace {
-QString key(const char* name) { return QString::fromLatin1(name); }
 std::optional<QString> overrideOf(const QString& choice) {
     return choice == ScreenDebugState::kDefault ? std::nullopt : std::optional<QString>(choice);
 }
@@ -31,8 +30,8 @@ std::optional<QString> overrideOf(const QString& choice) {
 
 ScreenDebugState::ScreenDebugState(QObject* parent) : ViewState(parent, Design) {
     const auto storage = service<ToolsStorage>();
-    m_devUrl = storage->getString(key(StorageKeys::debugUrl));
-    m_devSecret = storage->getString(key(StorageKeys::debugSecret));
+    m_devUrl = storage->getString(QString::fromLatin1(StorageKeys::debugUrl));
+    m_devSecret = storage->getString(QString::fromLatin1(StorageKeys::debugSecret));
 }
 
 QString ScreenDebugState::presetLine() const {
@@ -147,8 +146,8 @@ QCoro::Task<void> ScreenDebugState::onTapLoadBuildConfig() {
     buildConfig->setDebugSecret(secret);
     buildConfig->setDevMode(true);
     auto storage = service<ToolsStorage>();
-    storage->putString(key(StorageKeys::debugUrl), url);
-    storage->putString(key(StorageKeys::debugSecret), secret);
+    storage->putString(QString::fromLatin1(StorageKeys::debugUrl), url);
+    storage->putString(QString::fromLatin1(StorageKeys::debugSecret), secret);
     buildConfig->setBuildConfig(std::move(*fetched));
     service<ToolsEventBus>()->post(EventDesignUpdate{});
     if (self) Q_EMIT self->changed();
@@ -160,8 +159,8 @@ void ScreenDebugState::useBuiltInConfig() {
     buildConfig->setDebugUrl(service<Config>()->devConfigUrl());
     buildConfig->setDebugSecret(service<Config>()->devConfigSecret());
     auto storage = service<ToolsStorage>();
-    storage->remove(key(StorageKeys::debugUrl));
-    storage->remove(key(StorageKeys::debugSecret));
+    storage->remove(QString::fromLatin1(StorageKeys::debugUrl));
+    storage->remove(QString::fromLatin1(StorageKeys::debugSecret));
     m_devUrl.clear();
     m_devSecret.clear();
     Q_EMIT fieldsChanged();

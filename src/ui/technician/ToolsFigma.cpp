@@ -13,7 +13,6 @@
 namespace gs {
 
 namespace {
-QString key(const char* name) { return QString::fromLatin1(name); }
 std::runtime_error failure(const QString& text) { return std::runtime_error(text.toStdString()); }
 void postUpdate() { service<ToolsEventBus>()->post(EventFigmaUpdate{}); }
 } // namespace
@@ -21,16 +20,20 @@ void postUpdate() { service<ToolsEventBus>()->post(EventFigmaUpdate{}); }
 ToolsFigma::ToolsFigma(QString figmaToken, QString apiBaseUrl)
     : m_figmaToken(std::move(figmaToken)), m_apiBaseUrl(std::move(apiBaseUrl)) {}
 
-bool ToolsFigma::isFigmaEnabled() const { return service<ToolsStorage>()->getBool(key(StorageKeys::figmaEnabled)); }
-
-void ToolsFigma::setFigmaEnabled(bool value) {
-    service<ToolsStorage>()->putBool(key(StorageKeys::figmaEnabled), value);
+bool ToolsFigma::isFigmaEnabled() const {
+    return service<ToolsStorage>()->getBool(QString::fromLatin1(StorageKeys::figmaEnabled));
 }
 
-QString ToolsFigma::getFigmaUrl() const { return service<ToolsStorage>()->getString(key(StorageKeys::figmaUrl)); }
+void ToolsFigma::setFigmaEnabled(bool value) {
+    service<ToolsStorage>()->putBool(QString::fromLatin1(StorageKeys::figmaEnabled), value);
+}
+
+QString ToolsFigma::getFigmaUrl() const {
+    return service<ToolsStorage>()->getString(QString::fromLatin1(StorageKeys::figmaUrl));
+}
 
 QCoro::Task<std::optional<QByteArray>> ToolsFigma::setFigmaUrl(QString url) {
-    service<ToolsStorage>()->putString(key(StorageKeys::figmaUrl), url);
+    service<ToolsStorage>()->putString(QString::fromLatin1(StorageKeys::figmaUrl), url);
     m_figmaUrl = url;
     m_isLoading = true;
     m_image.reset();
