@@ -17,6 +17,10 @@ set(GS_TEST_PCH_HEADERS ${GS_CORE_PCH_HEADERS} <gtest/gtest.h>)
 function(gs_unity_build target)
   if(GS_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GS_UNITY_BATCH_SIZE})
+    # GCC takes a batched file for a header and warns when a coroutine frame holds a file-local type.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 
