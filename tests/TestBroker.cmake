@@ -9,7 +9,10 @@ add_test(NAME test_broker_stop COMMAND bash ${GS_TEST_BROKER_SCRIPT} stop ${GS_T
 set_tests_properties(test_broker_start PROPERTIES FIXTURES_SETUP broker)
 set_tests_properties(test_broker_stop PROPERTIES FIXTURES_CLEANUP broker)
 
-target_compile_definitions(guest_test_support PRIVATE GS_TEST_BROKER_SCRIPT="${GS_TEST_BROKER_SCRIPT}")
+# Only the file that runs it is told where the script is, so the support library's precompiled headers
+# keep the flags of the test programs that reuse them.
+set_source_files_properties(support/TestBroker.cpp PROPERTIES
+  COMPILE_DEFINITIONS GS_TEST_BROKER_SCRIPT="${GS_TEST_BROKER_SCRIPT}")
 
 # Marks a test program as needing the broker; it finds it through GS_TEST_BROKER_DIR.
 function(gs_use_broker name)

@@ -2,11 +2,6 @@
 
 namespace gs {
 
-namespace {
-
-
-} // namespace
-
 QString padToTwoDecimals(QString text) {
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point < 0) return text + QStringLiteral(".00");
