@@ -70,14 +70,15 @@ std::size_t storySeen(const std::vector<Scene>& scenes, std::size_t from) {
                                          const test::RunningProgram& display) {
     std::size_t seen = 0;
     std::size_t scenes = 0;
-    QTest::qWaitFor(
+    // The checks below say what was missing when the wait ran out.
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             const std::vector<Scene> written = test::readScenes(sceneLog);
             scenes = written.size();
             seen = storySeen(written, from);
             return seen == story().size() || !display.isRunning();
         },
-        kWaitLimitMs);
+        kWaitLimitMs));
     if (seen == story().size()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the display never showed " << story()[seen].what << " in "
                                          << scenes - std::min(scenes, from) << " scenes"

@@ -37,7 +37,7 @@ qsizetype RunningProgram::waitForLine(const std::function<bool(const QString&)>&
         from = m_lines.size();
         return found >= 0 || !isRunning();
     };
-    QTest::qWaitFor(look, timeoutMs);
+    static_cast<void>(QTest::qWaitFor(look, timeoutMs)); // a line not found is -1
     return found;
 }
 

@@ -54,7 +54,9 @@ TEST(ScreenshotsEndToEnd, OneRoundOfTheScenarioLeavesOnePictureOfTheWholeWindowP
     ASSERT_GE(played, 0) << simulator.lines().join('\n').toStdString();
     EXPECT_EQ(simulator.lines()[played], QStringLiteral("Scenario played once: %1 steps").arg(kScenes.size()));
     const auto written = [&] { return shots.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name); };
-    QTest::qWaitFor([&] { return written().size() >= kScenes.size() || !display.isRunning(); }, kWaitLimitMs);
+    // The check below names what was missing when the wait ran out.
+    static_cast<void>(
+        QTest::qWaitFor([&] { return written().size() >= kScenes.size() || !display.isRunning(); }, kWaitLimitMs));
 
     ASSERT_EQ(written(), kScenes) << display.lines().filter(QStringLiteral("Screenshot")).join('\n').toStdString();
     for (const QString& name : kScenes) {

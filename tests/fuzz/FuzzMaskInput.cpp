@@ -83,7 +83,7 @@ void edit(const QString& mask, Choices& choices) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    for (const QString mask : {QStringLiteral("####"), QStringLiteral("+7 (###) ###-##-##")}) {
+    for (const QString& mask : {QStringLiteral("####"), QStringLiteral("+7 (###) ###-##-##")}) {
         Choices choices(data, size);
         edit(mask, choices);
     }

@@ -190,8 +190,9 @@ TEST_F(AmqpClientTest, FailuresToConnectAreToldApartAndOnlyFailTheRequest) {
         const auto error = failureOf(client->openChannel());
         ASSERT_TRUE(error);
         EXPECT_EQ(error->kind(), c.kind) << error->what();
-        if (c.kind == AmqpErrorKind::ConnectionFailed)
+        if (c.kind == AmqpErrorKind::ConnectionFailed) {
             EXPECT_THAT(error->what(), testing::HasSubstr("after 2 attempts"));
+        }
         EXPECT_EQ(error->replyCode(), c.replyCode);
         EXPECT_TRUE(error->countsAsDisconnect());
         test::await(client->close());
