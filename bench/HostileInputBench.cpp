@@ -11,9 +11,9 @@
 #include "terminal-sim/amqp/QueueEnvelopes.h"
 #include "terminal-sim/simulator/TerminalSimulator.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -298,8 +298,14 @@ Row run(const Case& c, TerminalSimulator& simulator, Publisher& publisher, const
         return row;
     }
     const DisplayAddress address = *simulator.display();
-    publisher.play(address.queueName(), single(normal(address, kBaselineOrder)));
-    if (!runUntil([&] { return display.hasDrawn(kBaselineOrder); }, 60000)) {
+    // The simulator answers the display's subscription with a context of its own, newer than one published
+    // before it; so the baseline goes again until a frame shows it.
+    bool baselineDrawn = false;
+    for (int attempt = 0; attempt < 12 && !baselineDrawn; ++attempt) {
+        publisher.play(address.queueName(), single(normal(address, kBaselineOrder)));
+        baselineDrawn = runUntil([&] { return display.hasDrawn(kBaselineOrder); }, 5000);
+    }
+    if (!baselineDrawn) {
         row.next = QStringLiteral("first context not drawn");
         return row;
     }
@@ -339,7 +345,7 @@ void print(const QString& line) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv); // the simulator draws its pictures
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: hostile_input_bench BROKER_ENV GUEST_SCREEN [CASE...]\n");

@@ -9,4 +9,4 @@ BUILD_JOBS=${BUILD_JOBS:-1} bash scripts/build.sh --target guest-screen hostile_
 broker_dir=$build/hostile-broker
 trap 'bash scripts/test-broker.sh stop "$broker_dir" >/dev/null || true' EXIT
 bash scripts/test-broker.sh start "$broker_dir" --fresh >/dev/null
-"$build/bench/hostile_input_bench" "$broker_dir/broker.env" "$build/src/guest-screen" "$@"
+QT_QPA_PLATFORM=offscreen "$build/bench/hostile_input_bench" "$broker_dir/broker.env" "$build/src/guest-screen" "$@"
