@@ -42,16 +42,18 @@ Item {
         objectName: line.isHeading ? "orderModifiersHeading" : "orderLineName"
         x: line.indentX
         y: line.rowTop
-        width: line.isHeading ? implicitWidth
+        // A heading spans the row and its divider starts after the text's own width: a width bound to the
+        // text's implicit width read back what it set while a reused row changed its kind.
+        width: line.isHeading ? line.width - x
                               : (quantityText.visible ? quantityText.x - line.spacing : line.width - line.cellSpace) - x
         text: line.isHeading ? line.panel.modifiersTitle : line.name
         font: line.rowFont
         color: line.isHeading ? line.panel.mutedColor : line.panel.textColor
-        wrapMode: line.isHeading ? Text.NoWrap : Text.Wrap // a heading sized to its text must not wrap to it
+        wrapMode: line.isHeading ? Text.NoWrap : Text.Wrap
     }
     Rectangle {
         visible: line.isHeading
-        x: nameText.x + nameText.width + line.spacing
+        x: nameText.x + nameText.contentWidth + line.spacing
         y: nameText.y + (nameText.height - height) / 2
         width: line.width - x
         height: line.panel.dividerThickness

@@ -14,8 +14,6 @@ Item {
     clip: true
     Accessible.name: promo.name
 
-    WidgetPromoState { id: promo }
-
     Rectangle {
         anchors.fill: parent
         color: promo.backdrop
@@ -204,4 +202,7 @@ Item {
             }
         }
     }
+
+    // Declared last, so it is deleted after the items bound to it.
+    WidgetPromoState { id: promo }
 }

@@ -86,7 +86,7 @@ Item {
                             objectName: "promoCard"
                             width: content.width
                             height: content.height
-                            promotionIndex: page.info.promotionIndex
+                            promotionIndex: page.info?.promotionIndex ?? -1 // the page goes before its card
                             isSingle: barState.singlePromotion
                         }
                     }
