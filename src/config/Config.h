@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace gs {
 
 // The product's read-only constants; values that address servers or carry credentials are settings.
@@ -22,7 +20,6 @@ public:
     virtual QString defaultLanguage() const = 0;
     // The installation's language of the guest texts; defaultLanguage() when it has no translations.
     virtual QString language() const = 0;
-    virtual std::optional<QString> brandSlug() const = 0;
     virtual QString logPushBaseUrl() const = 0;
     virtual QString logPushUser() const = 0;
     virtual QString logPushPassword() const = 0;

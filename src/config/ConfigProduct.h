@@ -19,7 +19,6 @@ public:
     int subscriptionTimerSeconds() const override { return 60; }
     QString defaultLanguage() const override { return QStringLiteral("ru"); }
     QString language() const override { return m_settings.language; }
-    std::optional<QString> brandSlug() const override { return std::nullopt; }
     QString logPushBaseUrl() const override { return m_settings.logPushBaseUrl; }
     QString logPushUser() const override { return QStringLiteral("kiosk-lumora"); }
     QString logPushPassword() const override { return m_settings.logPushPassword; }

@@ -7,6 +7,8 @@
 #include "support/logger/LoggerSetup.h"
 #include "support/storage/AppPaths.h"
 
+#include <QTest>
+
 namespace gs::test {
 
 TestServices::TestServices(bool withApp, const QString& home)
@@ -32,5 +34,13 @@ TestServices::TestServices(bool withApp, const QString& home)
 }
 
 TestServices::~TestServices() = default;
+
+bool TestServices::runUntil(const std::function<bool()>& condition, Milliseconds step, int limitMs) {
+    for (int turn = 0; turn < limitMs / 50 && !condition(); ++turn) {
+        QTest::qWait(40);
+        advance(step);
+    }
+    return condition();
+}
 
 } // namespace gs::test

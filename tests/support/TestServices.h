@@ -9,6 +9,8 @@
 #include <QCoroTask>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <memory>
 
 namespace gs::test {
@@ -29,6 +31,10 @@ public:
     QString home() const { return m_homePath; }
 
     void advance(Milliseconds by) { m_scheduler->advance(by); }
+
+    // Lets real I/O (loopback servers, the broker) and virtual timers both move until the condition holds
+    // or limitMs of real time has passed; answers the condition.
+    bool runUntil(const std::function<bool()>& condition, Milliseconds step, int limitMs);
 
 private:
     ScopedRegistry m_scope;

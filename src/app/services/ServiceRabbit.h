@@ -44,10 +44,7 @@ public:
     void onMessage(const QByteArray& body);
 
     bool isConnected() const { return m_isConnected; }
-    bool fullReconnectInProgress() const { return m_fullReconnectInProgress; }
     void setFullReconnectInProgress(bool value) { m_fullReconnectInProgress = value; }
-    qint64 listenerGeneration() const { return m_listenerGeneration; }
-    const MessageRouter& router() const { return m_router; }
 
     static AmqpSettings connectionSettings(const RabbitMQConfig& config, const QString& componentKey);
 

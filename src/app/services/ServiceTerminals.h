@@ -51,7 +51,6 @@ public:
     void onDispose();
 
     std::optional<QDateTime> subscribedAt() const { return m_subscribedAt; }
-    std::optional<QDateTime> subscriptionErrorSince() const { return m_subscriptionErrorSince; }
     bool isSubscriptionTimerActive() const { return m_subscriptionTimer.isActive(); }
     bool isSubscriptionPopupShown() const { return m_isSubscriptionPopupShown; }
 

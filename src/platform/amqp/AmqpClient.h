@@ -47,7 +47,6 @@ public:
 
     const AmqpSettings& settings() const { return m_settings; }
     void setErrorListener(ErrorListener listener) { m_errorListener = std::move(listener); }
-    bool isClosed() const { return m_closed; }
 
     // Connects first when no connection is open (ConnectionFailed after every attempt failed,
     // LoginRefused when the broker refuses the account or the virtual host).

@@ -121,12 +121,6 @@ std::optional<qint64> optInt(const Json& obj, const char* key) {
 
 qint64 intOr(const Json& obj, const char* key, qint64 fallback) { return optInt(obj, key).value_or(fallback); }
 
-bool reqBool(const Json& obj, const char* key) {
-    const Json& v = reqMember(obj, key);
-    if (!v.is_boolean()) throw wrongType(key, "a boolean", v);
-    return v.get<bool>();
-}
-
 bool boolOr(const Json& obj, const char* key, bool fallback) {
     const Json* v = optMember(obj, key);
     if (!v) return fallback;

@@ -66,7 +66,6 @@ qint64 reqInt(const Json& obj, const char* key);
 std::optional<qint64> optInt(const Json& obj, const char* key);
 qint64 intOr(const Json& obj, const char* key, qint64 fallback);
 
-bool reqBool(const Json& obj, const char* key);
 bool boolOr(const Json& obj, const char* key, bool fallback);
 
 const Json& reqMember(const Json& obj, const char* key);

@@ -1,7 +1,6 @@
 #include "support/logger/FileSource.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -22,8 +21,6 @@ qsizetype afterFirstBreak(const QByteArray& bytes) {
 }
 
 } // namespace
-
-bool FileSource::isExist() const { return QFileInfo::exists(m_path); }
 
 FileSource::Lines FileSource::readLines(qint64 maxBytes) const {
     QFile file(m_path);

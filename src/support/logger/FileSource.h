@@ -16,7 +16,6 @@ public:
 
     explicit FileSource(QString path) : m_path(std::move(path)) {}
 
-    bool isExist() const;
     // The lines within the file's last `maxBytes` bytes, so a file grown huge is never read whole; the
     // line that limit falls in is left out with everything before it.
     Lines readLines(qint64 maxBytes) const;

@@ -5,7 +5,7 @@
 namespace gs {
 
 ToolsProgressIndicator::ToolsProgressIndicator(std::shared_ptr<Scheduler> scheduler)
-    : m_scheduler(std::move(scheduler)), m_builder([] { return QColor(0, 0, 0, 128); }) {}
+    : m_scheduler(std::move(scheduler)) {}
 
 int ToolsProgressIndicator::show(bool isCancelable, std::function<void()> onCancel) {
     const int key = m_nextKey++;
@@ -37,7 +37,6 @@ void ToolsProgressIndicator::updateOverlay() {
     const bool wanted = !m_entries.empty();
     if (wanted == m_overlayShown) return;
     m_overlayShown = wanted;
-    if (wanted) m_background = m_builder();
     Q_EMIT overlayChanged();
 }
 

@@ -27,15 +27,10 @@ public:
         bool isCancelable = true;
         int key = 0;
     };
-    using DialogBuilder = std::function<QColor()>;
-
     explicit ToolsProgressIndicator(std::shared_ptr<Scheduler> scheduler);
 
     int show(bool isCancelable = true, std::function<void()> onCancel = {});
     QCoro::Task<void> hide(int key);
-
-    // The overlay's background, asked each time the overlay appears.
-    void setDialogBuilder(DialogBuilder builder) { m_builder = std::move(builder); }
 
     // The system back action while the overlay is up.
     Q_INVOKABLE void userCancel();
@@ -55,8 +50,8 @@ private:
     std::vector<DialogParams> m_entries;
     int m_nextKey = 1;
     bool m_overlayShown = false;
-    QColor m_background;
-    DialogBuilder m_builder;
+    // A dimmed veil over whatever the request was started from.
+    const QColor m_background{0, 0, 0, 128};
 };
 
 } // namespace gs

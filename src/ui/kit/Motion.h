@@ -40,7 +40,6 @@ public:
     int press() const { return oneShot(100); }
     int slideFade() const { return oneShot(500); }
 
-    bool isStill() const { return m_still; }
     void setStill(bool still);
 
 Q_SIGNALS:

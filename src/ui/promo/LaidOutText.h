@@ -21,7 +21,6 @@ public:
     // It fits unless it needs more lines than shown, or is higher or wider than `limits`.
     bool fitsIn(QSizeF limits) const;
     int shownLines() const { return static_cast<int>(m_lineTops.size()); }
-    bool exceedsLines() const { return m_exceedsLines; }
     // The shown lines' height and the widest one's width.
     QSizeF size() const { return {m_widest, m_height}; }
 

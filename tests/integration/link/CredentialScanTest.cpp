@@ -110,11 +110,7 @@ protected:
 
     // Lets real I/O and virtual timers both move until the condition holds.
     bool runUntil(const std::function<bool()>& condition) {
-        for (int turn = 0; turn < kWaitMs / 50 && !condition(); ++turn) {
-            QTest::qWait(40);
-            backend.services.advance(Milliseconds(500));
-        }
-        return condition();
+        return backend.services.runUntil(condition, Milliseconds(500), kWaitMs);
     }
 
     QString logFile() const {

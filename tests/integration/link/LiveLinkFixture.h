@@ -80,11 +80,7 @@ protected:
     // Lets real I/O and virtual timers both move until the condition holds.
     bool runVirtualTimeUntil(const std::function<bool()>& condition, Milliseconds step = Milliseconds(500),
                              int limitMs = kWaitMs) {
-        for (int turn = 0; turn < limitMs / 50 && !condition(); ++turn) {
-            QTest::qWait(40);
-            backend.services.advance(step);
-        }
-        return condition();
+        return backend.services.runUntil(condition, step, limitMs);
     }
     // The same for a stretch of real time, as long as an outside fault lasts.
     void keepRunningFor(std::chrono::milliseconds realTime) {

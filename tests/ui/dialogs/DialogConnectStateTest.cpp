@@ -62,11 +62,7 @@ protected:
     }
     // Lets the loopback I/O and the virtual timers (the overlay's hide delay, the listener) move.
     bool runUntil(const std::function<bool()>& condition) {
-        for (int turn = 0; turn < kWaitMs / 50 && !condition(); ++turn) {
-            QTest::qWait(40);
-            backend.services.advance(Milliseconds(200));
-        }
-        return condition();
+        return backend.services.runUntil(condition, Milliseconds(200), kWaitMs);
     }
     // The progress overlay's hide delay runs on virtual time.
     void settle() {
