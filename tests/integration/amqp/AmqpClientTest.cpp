@@ -1,9 +1,9 @@
 #include "platform/amqp/AmqpClient.h"
+#include "support/RefusingPort.h"
 #include "support/TestBroker.h"
 #include "support/TestServices.h"
 #include "terminal-sim/amqp/AmqpPublisher.h"
 
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -149,10 +149,8 @@ TEST_F(AmqpClientTest, AMissingQueueFailsWithQueueNotFoundAndClosesOnlyThatChann
 }
 
 TEST_F(AmqpClientTest, FailuresToConnectAreToldApartAndOnlyFailTheRequest) {
-    QTcpServer closedPort;
-    ASSERT_TRUE(closedPort.listen(QHostAddress::LocalHost));
-    const int nothingListens = closedPort.serverPort();
-    closedPort.close();
+    const test::RefusingPort refusing;
+    const int nothingListens = refusing.port();
     const SilentPort silent;
 
     struct Case {
