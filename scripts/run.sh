@@ -11,7 +11,8 @@
 # DIR (NN-SCENE.png, replacing earlier ones) and ends; it reads nothing from the terminal.
 set -euo pipefail
 
-sim_args=()
+# A free port, so demos in other checkouts can run at the same time; the guest screen is pointed at it.
+sim_args=(--port 0)
 shots=""
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -135,6 +136,8 @@ if [ -z "$payload" ]; then
     echo "run: the terminal simulator printed no pairing payload (see $sim_log)" >&2
     exit 1
 fi
+sim_url=$(sed -n 's/^Terminal simulator: auth, payloads and terminals services on //p' "$sim_log")
+export GUEST_SCREEN_AUTH_BASE_URL=$sim_url GUEST_SCREEN_PAYLOADS_BASE_URL=$sim_url GUEST_SCREEN_TERMINALS_BASE_URL=$sim_url
 # From here on the simulator's lines (steps sent, faults) show here as they come.
 tail -n +1 -f "$sim_log" &
 tail_pid=$!

@@ -6,7 +6,11 @@
 #   test-broker.sh pause|resume DIR      freeze or thaw the broker process (SIGSTOP / SIGCONT)
 #   test-broker.sh kill DIR              end the broker at once (SIGKILL), as a crash would
 #
-# On success DIR/broker.env holds AMQP_HOST, AMQP_PORT, AMQP_VHOST, AMQP_USER and AMQP_PASSWORD.
+# Each broker has a port mapper (epmd) of its own on a port of its own, started and ended with it, so no
+# other Erlang program on the machine can break it or be broken by it. stop and kill return only once
+# every process of the broker has ended and none of its ports listens.
+# On success DIR/broker.env holds AMQP_HOST, AMQP_PORT, AMQP_VHOST, AMQP_USER and AMQP_PASSWORD, and what
+# the CLI tools need: DIST_PORT, EPMD_PORT and NODE_NAME.
 # The broker listens on 127.0.0.1; GS_TEST_BROKER_ADDRESS=0.0.0.0 opens it to every interface, which
 # only a network namespace of the tests' own may ask for (scripts/test-netns.sh).
 # Any failure exits non-zero with the reason on stderr; nothing is skipped.
@@ -15,6 +19,8 @@ set -euo pipefail
 RABBIT_BIN=/usr/lib/rabbitmq/bin
 VHOST=guest-screen-test
 USER_NAME=guest-screen-test
+# Bound on the wait for a broker's processes to end and its ports to close.
+END_SECONDS=30
 
 die() {
     echo "test-broker: $*" >&2
@@ -32,12 +38,17 @@ dir=$(cd "$dir" && pwd)
 
 pid_file=$dir/rabbitmq.pid
 env_file=$dir/broker.env
+# Every process the broker runs (the server, its VM and their helpers, its port mapper) inherits this,
+# and no other process has it. A zombie's environment reads empty, so an ended process counts as gone.
+marker=GS_TEST_BROKER_FOLDER=$dir
+
+own_pids() { grep -lzxF -- "$marker" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true; }
 
 broker_pid() {
     [ -s "$pid_file" ] || return 1
     local pid
     pid=$(cat "$pid_file")
-    kill -0 "$pid" 2>/dev/null || return 1
+    grep -qzxF -- "$marker" "/proc/$pid/environ" 2>/dev/null || return 1
     echo "$pid"
 }
 
@@ -49,12 +60,39 @@ free_port() {
     local port
     for _ in $(seq 200); do
         port=$((20000 + RANDOM % 12000))
+        case " $* " in *" $port "*) continue ;; esac
         ss -Htan "sport = :$port" | grep -q . || { echo "$port"; return 0; }
     done
     die "no free port found on 127.0.0.1"
 }
 
-# The node's environment; the CLI tools need the same HOME (cookie) and node name.
+known_ports() {
+    [ -s "$env_file" ] || return 0
+    # shellcheck disable=SC1090
+    (. "$env_file" && echo "$AMQP_PORT" "$DIST_PORT" "${EPMD_PORT:-}")
+}
+
+gone() {
+    [ -z "$(own_pids)" ] || return 1
+    local port
+    for port in $(known_ports); do ! port_in_use "$port" || return 1; done
+}
+
+# Signals whatever of the broker still runs, then waits until none of it runs and none of its ports listens.
+end_all() {
+    local pids
+    pids=$(own_pids)
+    # shellcheck disable=SC2086
+    [ -z "$pids" ] || kill "-$1" $pids 2>/dev/null || true
+    for _ in $(seq $((END_SECONDS * 10))); do
+        gone && return 0
+        sleep 0.1
+    done
+    gone || die "$END_SECONDS s after SIG$1 the broker in $dir still has processes ($(own_pids | xargs))" \
+        "or listening ports (of $(known_ports))"
+}
+
+# The node's environment; the CLI tools need the same HOME (cookie), node name and port mapper.
 broker_env() {
     export HOME=$dir/home
     export RABBITMQ_NODENAME=$NODE_NAME
@@ -62,6 +100,7 @@ broker_env() {
     export RABBITMQ_NODE_PORT=$AMQP_PORT
     export RABBITMQ_DIST_PORT=$DIST_PORT
     export ERL_EPMD_ADDRESS=127.0.0.1
+    export ERL_EPMD_PORT=$EPMD_PORT
     export RABBITMQ_MNESIA_BASE=$dir/mnesia
     export RABBITMQ_LOG_BASE=$dir/log
     export RABBITMQ_PID_FILE=$pid_file
@@ -93,10 +132,39 @@ JSON
 
 ctl() { "$RABBIT_BIN/rabbitmqctl" -n "$NODE_NAME" "$@"; }
 
+# Written before the broker starts, so that stop and kill know its ports even when the start fails.
+write_env() {
+    cat >"$env_file" <<EOF
+AMQP_HOST=127.0.0.1
+AMQP_PORT=$AMQP_PORT
+AMQP_VHOST=$VHOST
+AMQP_USER=$USER_NAME
+AMQP_PASSWORD=$AMQP_PASSWORD
+DIST_PORT=$DIST_PORT
+EPMD_PORT=$EPMD_PORT
+NODE_NAME=$NODE_NAME
+EOF
+}
+
+# The broker's own port mapper, on loopback only.
+start_epmd() {
+    command -v epmd >/dev/null || die "epmd is not installed (run scripts/install-deps.sh)"
+    env "$marker" setsid epmd -port "$EPMD_PORT" -address 127.0.0.1 >"$dir/log/epmd.log" 2>&1 </dev/null &
+    local epmd_pid=$!
+    for _ in $(seq 100); do
+        port_in_use "$EPMD_PORT" && return 0
+        kill -0 "$epmd_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    cat "$dir/log/epmd.log" >&2 || true
+    end_all KILL
+    die "the port mapper did not listen on 127.0.0.1:$EPMD_PORT"
+}
+
 start() {
     [ -x "$RABBIT_BIN/rabbitmq-server" ] || die "rabbitmq-server is not installed (run scripts/install-deps.sh)"
     # A broker left behind by an interrupted run of the same folder is ours to end.
-    if broker_pid >/dev/null; then stop; fi
+    [ -z "$(own_pids)" ] || stop
     if [ "$fresh" = "--fresh" ]; then
         rm -rf "$dir/mnesia" "$dir/log" "$dir/home" "$env_file"
     fi
@@ -106,13 +174,16 @@ start() {
         . "$env_file"
     else
         AMQP_PORT=$(free_port)
-        DIST_PORT=$(free_port)
-        [ "$DIST_PORT" != "$AMQP_PORT" ] || DIST_PORT=$(free_port)
+        DIST_PORT=$(free_port "$AMQP_PORT")
         AMQP_PASSWORD=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
         NODE_NAME=gs-test-$AMQP_PORT@localhost
     fi
-    port_in_use "$AMQP_PORT" && die "port $AMQP_PORT on 127.0.0.1 is taken"
-    port_in_use "$DIST_PORT" && die "port $DIST_PORT on 127.0.0.1 is taken"
+    # A folder from before the port mapper of its own gets one now.
+    [ -n "${EPMD_PORT:-}" ] || EPMD_PORT=$(free_port "$AMQP_PORT" "$DIST_PORT")
+    for port in "$AMQP_PORT" "$DIST_PORT" "$EPMD_PORT"; do
+        if port_in_use "$port"; then die "port $port on 127.0.0.1 is taken"; fi
+    done
+    write_env
 
     mkdir -p "$dir/home" "$dir/mnesia" "$dir/log"
     : >"$dir/rabbitmq.conf"
@@ -121,9 +192,10 @@ start() {
     : >"$dir/rabbitmq-env.conf"
     rm -f "$pid_file"
     broker_env
+    start_epmd
 
     # Detached and with every stream redirected, so the caller (CTest) does not wait for it.
-    setsid nohup "$RABBIT_BIN/rabbitmq-server" >"$dir/log/console.log" 2>&1 </dev/null &
+    env "$marker" setsid nohup "$RABBIT_BIN/rabbitmq-server" >"$dir/log/console.log" 2>&1 </dev/null &
     local server_pid=$!
 
     # Waits for the node, but gives up at once when the server process dies.
@@ -142,8 +214,7 @@ start() {
         echo "test-broker: the broker did not start; its console output:" >&2
         tail -n 40 "$dir/log/console.log" >&2 || true
         tail -n 20 "$dir/log/wait.log" >&2 || true
-        if pid=$(broker_pid); then kill -KILL "$pid" || true; fi
-        kill -KILL "$server_pid" 2>/dev/null || true
+        end_all KILL
         exit 1
     fi
 
@@ -154,34 +225,38 @@ start() {
         ctl import_definitions "$dir/definitions.json" >/dev/null
         touch "$dir/mnesia/accounts-created"
     fi
-
-    cat >"$env_file" <<EOF
-AMQP_HOST=127.0.0.1
-AMQP_PORT=$AMQP_PORT
-AMQP_VHOST=$VHOST
-AMQP_USER=$USER_NAME
-AMQP_PASSWORD=$AMQP_PASSWORD
-DIST_PORT=$DIST_PORT
-NODE_NAME=$NODE_NAME
-EOF
     echo "test-broker: ready on 127.0.0.1:$AMQP_PORT (PID $(cat "$pid_file"), folder $dir)"
 }
 
 stop() {
     local pid
     if ! pid=$(broker_pid); then
+        end_all TERM
         echo "test-broker: no broker running from $dir"
         return 0
     fi
     kill -CONT "$pid" 2>/dev/null || true
     kill -TERM "$pid"
-    for _ in $(seq 300); do
-        kill -0 "$pid" 2>/dev/null || { echo "test-broker: stopped PID $pid"; rm -f "$pid_file"; return 0; }
+    for _ in $(seq $((END_SECONDS * 10))); do
+        broker_pid >/dev/null || break
         sleep 0.1
     done
-    kill -KILL "$pid" 2>/dev/null || true
+    if broker_pid >/dev/null; then
+        end_all KILL
+        rm -f "$pid_file"
+        die "the broker (PID $pid) ignored SIGTERM for $END_SECONDS s and was killed"
+    fi
+    # Its port mapper and any helper left behind.
+    end_all TERM
     rm -f "$pid_file"
-    die "the broker (PID $pid) ignored SIGTERM for 30 s and was killed"
+    echo "test-broker: stopped PID $pid"
+}
+
+# As a crash would: the whole VM at once, with its port mapper.
+kill_broker() {
+    broker_pid >/dev/null || die "no broker running from $dir"
+    end_all KILL
+    rm -f "$pid_file"
 }
 
 signal() {
@@ -195,9 +270,6 @@ start) start ;;
 stop) stop ;;
 pause) signal STOP ;;
 resume) signal CONT ;;
-kill)
-    signal KILL
-    rm -f "$pid_file"
-    ;;
+kill) kill_broker ;;
 *) usage ;;
 esac

@@ -1,9 +1,9 @@
 #include "platform/amqp/AmqpClient.h"
+#include "support/RefusingPort.h"
 #include "support/TestBroker.h"
 #include "support/TestServices.h"
 #include "terminal-sim/amqp/AmqpPublisher.h"
 
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -31,19 +31,12 @@ QString uniqueQueue() { return QStringLiteral("test-") + QUuid::createUuid().toS
 // kernel drops further connection requests, as a host behind a silent firewall does.
 class SilentPort {
 public:
-    SilentPort() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length);
+    SilentPort() : m_listener(test::bindToFreeLoopbackPort(m_port)) {
         ::listen(m_listener, 0);
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
+        const sockaddr_in address = test::loopbackAddress(m_port);
         for (int& filler : m_fillers) {
             filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            ::connect(filler, reinterpret_cast<sockaddr*>(&address), length);
+            ::connect(filler, reinterpret_cast<const sockaddr*>(&address), sizeof address);
         }
         QTest::qWait(200); // the fillers' handshakes settle in the queue
     }
@@ -56,9 +49,9 @@ public:
     int port() const { return m_port; }
 
 private:
-    int m_listener = -1;
-    int m_fillers[3] = {-1, -1, -1};
     int m_port = 0;
+    int m_listener;
+    int m_fillers[3] = {-1, -1, -1};
 };
 
 template <typename T> std::optional<AmqpError> failureOf(QCoro::Task<T>&& task) {
@@ -149,10 +142,8 @@ TEST_F(AmqpClientTest, AMissingQueueFailsWithQueueNotFoundAndClosesOnlyThatChann
 }
 
 TEST_F(AmqpClientTest, FailuresToConnectAreToldApartAndOnlyFailTheRequest) {
-    QTcpServer closedPort;
-    ASSERT_TRUE(closedPort.listen(QHostAddress::LocalHost));
-    const int nothingListens = closedPort.serverPort();
-    closedPort.close();
+    const test::RefusingPort refusing;
+    const int nothingListens = refusing.port();
     const SilentPort silent;
 
     struct Case {

@@ -1,6 +1,7 @@
 #include "integration/link/LiveLinkFixture.h"
 
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace gs {
@@ -21,6 +22,23 @@ bool netns(const QStringList& arguments, QString* output = nullptr) {
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// The shortest of a few TCP handshakes with the broker, each one round trip; a lost packet stretches
+// some of them, not all. Real time, for the report only. Negative when none completed.
+double roundTripMs(const AmqpSettings& broker) {
+    constexpr int kHandshakes = 5;
+    double shortest = -1;
+    for (int i = 0; i < kHandshakes; ++i) {
+        QTcpSocket socket;
+        QElapsedTimer timer;
+        timer.start();
+        socket.connectToHost(broker.host, broker.port);
+        if (!socket.waitForConnected(10000)) continue;
+        const double took = timer.nsecsElapsed() / 1e6;
+        if (shortest < 0 || took < shortest) shortest = took;
+    }
+    return shortest;
+}
+
 // The display in one namespace, its broker in another, the link between them made bad and good again by
 // the test. The run itself happens inside the display's namespace, in a second run of this program.
 TEST(BadNetwork, EveryContextIsShownInOrderAndTheLinkComesBackWithinTheSchedule) {
@@ -28,14 +46,13 @@ TEST(BadNetwork, EveryContextIsShownInOrderAndTheLinkComesBackWithinTheSchedule)
     QString reason;
     if (!netns({QStringLiteral("up"), name}, &reason)) {
         netns({QStringLiteral("down"), name});
-        GTEST_SKIP() << "network namespaces cannot be made here (" << reason.toStdString()
-                     << "); run as root with iproute2 and nftables installed";
+        GTEST_SKIP() << "the bad network cannot be made here (" << reason.toStdString()
+                     << "); run as root with iproute2, nftables and vde2 or tc netem";
     }
-    const bool latency = netns({QStringLiteral("latency-support")});
-    if (!latency)
-        std::printf("Note: this kernel cannot delay packets (no tc netem): the slow link has 5 %% loss but no "
-                    "added latency\n");
-    RecordProperty("latency", latency ? "300 ms" : "none: no tc netem in this kernel");
+    QString method;
+    netns({QStringLiteral("method"), name}, &method);
+    std::printf("The slow link's latency comes from %s\n", qPrintable(method));
+    RecordProperty("latency", "300 ms round trip by " + method.toStdString());
 
     QTemporaryDir folder;
     qputenv("GS_TEST_BROKER_ADDRESS", "0.0.0.0"); // every interface of the broker's own namespace
@@ -84,15 +101,26 @@ protected:
         ASSERT_TRUE(netns({QStringLiteral("link"), name, QString::fromLatin1(state)}, &output)) << output.toStdString();
     }
 
+    void reportRoundTrip(const char* state) {
+        const double roundTrip = roundTripMs(settings);
+        if (roundTrip < 0)
+            std::printf("Round trip on the %s link: no TCP handshake with the broker completed\n", state);
+        else
+            std::printf("Round trip on the %s link: %.1f ms (shortest of 5 TCP handshakes with the broker)\n", state,
+                        roundTrip);
+    }
+
     QString name;
 };
 
 TEST_F(BadNetworkInside, EveryContextIsShownInOrderAndTheLinkComesBackWithinTheSchedule) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(arrives(publishNext()));
+    reportRoundTrip("healthy");
 
     // Slow and lossy: contexts that wait together give way to the newest, so what shows keeps the
     // published order and ends on the last one, and the link holds.
     ASSERT_NO_FATAL_FAILURE(setLink("slow"));
+    reportRoundTrip("slow");
     QStringList slow;
     for (int i = 0; i < 10; ++i) slow << publishNext();
     ASSERT_TRUE(arrives(slow.last()));

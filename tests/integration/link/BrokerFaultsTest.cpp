@@ -142,7 +142,7 @@ TEST_F(BrokerFaultsTest, TheDisplayComesBackAfterEveryKillAndFreezeWithTheLatest
                     faultName(fault), recovery.count() / 1000.0, real.elapsed() / 1000.0);
 
         const QString latest = publishNext();
-        ASSERT_TRUE(arrives(latest));
+        ASSERT_TRUE(arrives(latest)) << "the display's log:\n" << backend.services.log().lines.join('\n').toStdString();
     }
 
     EXPECT_TRUE(seenInOrder()) << seen.join(' ').toStdString();

@@ -7,6 +7,7 @@
 #include "branding/services/ServiceLumoraBuildConfig.h"
 #include "branding/services/ServiceLumoraDesign.h"
 #include "config/Config.h"
+#include "support/RefusingPort.h"
 #include "support/TestServices.h"
 #include "support/backend/ConfigServer.h"
 #include "support/events/ToolsEventBus.h"
@@ -15,7 +16,6 @@
 #include "support/ui/ToolsFlushbar.h"
 #include "support/ui/ToolsProgressIndicator.h"
 
-#include <QTcpServer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -92,10 +92,8 @@ TEST_F(ScreenDebugStateTest, ALoadedConfigIsAppliedRememberedAndAnnounced) {
 }
 
 TEST_F(ScreenDebugStateTest, AFailedLoadLeavesConfigStorageAndFieldsAsTheyWere) {
-    QTcpServer closed; // a loopback port that nobody listens on any more
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const QString unreachable = QStringLiteral("http://127.0.0.1:%1/config/").arg(closed.serverPort());
-    closed.close();
+    const test::RefusingPort refusing;
+    const QString unreachable = QStringLiteral("http://127.0.0.1:%1/config/").arg(refusing.port());
     const QByteArray huge =
         R"({"general_config": {"title": ")" + QByteArray(ServiceLumoraBuildConfig::kMaxAnswerBytes, 'x') + R"("}})";
 

@@ -2,6 +2,7 @@
 
 #include "app/services/ServiceAppContext.h"
 #include "app/services/ServiceTerminals.h"
+#include "support/RefusingPort.h"
 #include "support/TestServices.h"
 #include "support/logger/LogSenderOutput.h"
 #include "support/logger/LogTextBytes.h"
@@ -10,7 +11,6 @@
 #include "support/storage/ToolsStorage.h"
 #include "terminal-sim/fakes/FakeLogServer.h"
 
-#include <QTcpServer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -47,6 +47,7 @@ QStringList pushedMessages(const sim::Json& body) {
 struct Harness {
     test::TestServices services{true};
     sim::FakeLogServer server{kUser, kPassword};
+    test::RefusingPort refusing;
     std::shared_ptr<ServiceLogSender> sender;
 
     enum class Target { fake, none, refusing };
@@ -65,9 +66,7 @@ struct Harness {
     QString baseUrl(Target target) const {
         if (target == Target::fake) return server.baseUrl();
         if (target == Target::none) return {};
-        QTcpServer closed; // a port that was free a moment ago refuses the connection
-        closed.listen(QHostAddress::LocalHost);
-        return QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+        return QStringLiteral("http://127.0.0.1:%1").arg(refusing.port());
     }
 
     void add(const QString& message, const QDateTime& time) { sender->addLog(event(message, time)); }
