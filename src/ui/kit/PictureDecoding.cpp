@@ -1,5 +1,6 @@
 #include "ui/kit/PictureDecoding.h"
 
+#include "support/tools/PictureSizeLimit.h"
 #include "ui/kit/SvgSafety.h"
 
 #include <QBuffer>
@@ -40,8 +41,11 @@ DecodedPicture decodePicture(const QByteArray& bytes, QSize shownSize) {
     if (format == "svgz") return {{}, QStringLiteral("Compressed SVG pictures are not accepted")};
     if (format == "svg")
         if (auto refusal = svgRefusal(bytes)) return {{}, *refusal};
-    if (const QSize natural = reader.size(); natural.isValid() && !natural.isEmpty())
-        reader.setScaledSize(decodedSize(natural, shownSize, format == "svg"));
+    // An SVG picture is drawn at the size asked, whatever size it claims.
+    if (format != "svg")
+        if (auto refusal = pictureSizeRefusal(reader)) return {{}, QStringLiteral("Not a picture: ") + *refusal};
+    const QSize natural = reader.size();
+    if (natural.isValid() && !natural.isEmpty()) reader.setScaledSize(decodedSize(natural, shownSize, format == "svg"));
     QImage image = reader.read();
     if (image.isNull()) return {{}, QStringLiteral("Not a picture: ") + reader.errorString()};
     // A format that does not tell its size before decoding is bounded after.

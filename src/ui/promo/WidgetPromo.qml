@@ -34,7 +34,7 @@ Item {
             height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : parent.height
             source: promo.imageSource
             sourceSize.width: width
-            onStatusChanged: if (status === Image.Error) promo.imageFailed(true)
+            onStatusChanged: if (status === Image.Error) promo.imageFailed()
         }
         WidgetShimmerPlaceholder {
             anchors.fill: parent

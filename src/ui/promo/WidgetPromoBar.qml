@@ -22,9 +22,11 @@ Item {
         model: barState.preloadSources
         delegate: Image {
             required property url modelData
+            required property int index
             visible: false
             source: modelData
             sourceSize.width: box.width
+            onStatusChanged: if (status === Image.Error) barState.preloadFailed(index)
         }
     }
 

@@ -5,6 +5,7 @@
 #include "support/di/ServiceRegistry.h"
 #include "support/display/ServiceDisplayScale.h"
 #include "ui/kit/AssetUrl.h"
+#include "ui/promo/PromotionPictureFailure.h"
 
 #include <cmath>
 
@@ -42,7 +43,7 @@ void WidgetPromoBarState::refresh() {
     const DesignConfig& config = currentDesignConfig();
     // Whole pixels, so the pages' edges meet the view's on pixel boundaries.
     m_boxSize = std::floor(scale->isWideScreen() ? scale->scaleF(500) : scale->scaleW(344));
-    m_boxPadding = isModern() ? QSizeF(scale->scaleW(20), scale->scaleH(20)) : QSizeF();
+    m_boxPadding = isModern() ? QSizeF(scale->scaleW(20), scale->scaleH(20)) : QSizeF(0, 0); // QSizeF() is -1 x -1
     m_radius = promo::barRadius(config) * scale->fontFactor();
     m_indicatorOffset = scale->scaleH(promo::indicatorOffset());
     m_recommendationsBottom = m_indicatorOffset + 20 + scale->scaleH(20);
@@ -73,6 +74,12 @@ QList<QUrl> WidgetPromoBarState::preloadSources() const {
     for (const Recommendation& recommendation : m_recommendations)
         if (!recommendation.imageUrl.isEmpty()) sources.append(dishImageUrl(recommendation.imageUrl));
     return sources;
+}
+
+void WidgetPromoBarState::preloadFailed(int index) {
+    for (const Promotion& promotion : m_promotions)
+        if (!promotion.imageUrl.isEmpty() && index-- == 0)
+            return promotionPictureFailed(QStringLiteral("Failed show "), promotion.imageUrl);
 }
 
 int WidgetPromoBarState::itemOf(int page) const {
