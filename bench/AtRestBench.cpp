@@ -56,7 +56,8 @@ Json orderScreen(int number, const Json& loyalty = Json::object()) {
 Json carousel(const TerminalSimulator& simulator) {
     Json promotions = Json::array();
     for (const char* name : {"promo-breakfast", "promo-lemonade", "promo-second-coffee"})
-        promotions.push_back(Json{{"name", "Акция"}, {"tags", {"Хит"}}, {"imageUrl", simulator.pictureUrl(name).toStdString()}});
+        promotions.push_back(
+            Json{{"name", "Акция"}, {"tags", {"Хит"}}, {"imageUrl", simulator.pictureUrl(name).toStdString()}});
     Json dishes = Json::array();
     for (const char* name : {"dish-raf", "dish-syrniki"})
         dishes.push_back(Json{{"name", "Блюдо"},
