@@ -159,7 +159,8 @@ QStringList writeBigPictures(const QString& folder) {
 std::vector<Case> cases(const QStringList& bigPictures) {
     return {
         {"largest-accepted-order",
-         [](const DisplayAddress& d, std::vector<int>&) {
+         [](const DisplayAddress& d, std::vector<int>& n) {
+             n.push_back(2);
              return single(envelope(d, context(order(2, largestAcceptedPositions(d)))));
          }},
         {"six-pictures-near-limit",

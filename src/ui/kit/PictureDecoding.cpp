@@ -1,9 +1,11 @@
 #include "ui/kit/PictureDecoding.h"
 
+#include "platform/MemoryRelease.h"
 #include "support/tools/PictureSizeLimit.h"
 #include "ui/kit/SvgSafety.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include <algorithm>
@@ -29,9 +31,15 @@ QSize decodedSize(QSize natural, QSize shown, bool vector) {
             std::max(1, static_cast<int>(std::lround(height * factor)))};
 }
 
+// Bytes from which freeing the picture's buffers is worth handing memory back.
+constexpr qsizetype kLargePictureBytes = 1024 * 1024;
+
 } // namespace
 
 DecodedPicture decodePicture(const QByteArray& bytes, QSize shownSize) {
+    // On a later turn of the UI thread, once the caller has let the bytes and the full-size decoding go.
+    if (bytes.size() >= kLargePictureBytes && QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &releaseFreeMemory, Qt::QueuedConnection);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
