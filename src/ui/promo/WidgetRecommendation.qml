@@ -57,7 +57,8 @@ Item {
         x: dish.padding
         y: photoArea.height + dish.padding
         width: parent.width - 2 * dish.padding
-        height: Math.max(0, row.y - 10 - y)
+        // No height of its own: the name's size was fitted to two lines in the room above the row, and a
+        // height would cut the second line for the few pixels the text adds below its last line.
         text: dish.name
         font: dish.nameFont
         color: dish.nameColor

@@ -107,6 +107,19 @@ TEST_F(WidgetPromoBarTest, ADishWhosePhotoFailsShowsTheStandInOnTheDefaultBackgr
     EXPECT_EQ(item("recommendationBackground")->property("color").value<QColor>(), QColor(0xFE, 0xFE, 0xFE));
 }
 
+TEST_F(WidgetPromoBarTest, ADishAloneOnItsPageShowsItsWholeNameOnTwoLines) {
+    for (const char* design : {"basic", "classic"}) {
+        test::useDesign(design, "dark");
+        setLoyalty("", dish("Суп тыквенный с гренками"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown("recommendationName"); }));
+        QQuickItem* name = item("recommendationName");
+        EXPECT_EQ(name->property("lineCount").toInt(), 2) << design;
+        EXPECT_FALSE(name->property("truncated").toBool()) << design;
+        // Clear of the weight and price below it.
+        EXPECT_LE(name->y() + name->height(), item("recommendationWeight")->parentItem()->y()) << design;
+    }
+}
+
 TEST_F(WidgetPromoBarTest, APictureAddressOfAnUnknownKindIsAWarningLineNotAnUnhandledError) {
     setLoyalty(promotion("Акция", "picture://promo"), dish("Суп", "picture://soup"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown("recommendationPlaceholder"); }));
