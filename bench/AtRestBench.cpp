@@ -81,6 +81,7 @@ struct Rest {
     int turns = 0;
     double betweenTurnsPerSecond = 0;
     double cpuPercent = 0;
+    qint64 rssMb = 0;
 };
 
 // Frames closer than this belong to one movement.
@@ -112,15 +113,17 @@ Rest measure(const ProbedProcess& process) {
         first = last + 1;
     }
     rest.betweenTurnsPerSecond = double(frames.size() - inTurns) / seconds;
+    rest.rssMb = process.statusKb("VmRSS:") / 1024;
     return rest;
 }
 
 QString restText(const Rest& rest) {
-    return QStringLiteral("%1 frames/s (%2 turns, %3/s between), %4 % CPU")
+    return QStringLiteral("%1 frames/s (%2 turns, %3/s between), %4 % CPU, %5 MB")
         .arg(rest.framesPerSecond, 0, 'f', 1)
         .arg(rest.turns)
         .arg(rest.betweenTurnsPerSecond, 0, 'f', 1)
-        .arg(rest.cpuPercent, 0, 'f', 1);
+        .arg(rest.cpuPercent, 0, 'f', 1)
+        .arg(rest.rssMb);
 }
 
 QString ratio(double value, double anchor) {
@@ -146,10 +149,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: at_rest_bench BROKER_ENV GUEST_SCREEN ANCHOR\n");
         return 2;
     }
-    QTemporaryDir scratch;
-    const SimulatorOptions options = benchSimulatorOptions(args[1], QStringLiteral("at-rest-bench"), scratch);
-    TerminalSimulator simulator(options);
-    Publisher publisher(options.broker);
+    BenchTerminal terminal(args[1], QStringLiteral("at-rest-bench"));
 
     ProbedProcess anchor(args[3], {}, QProcessEnvironment::systemEnvironment());
     const Start anchorStart = firstFrame(anchor);
@@ -157,24 +157,25 @@ int main(int argc, char* argv[]) {
     const Rest anchorRest = measure(anchor);
     const qint64 anchorPeakKb = anchor.statusKb("VmHWM:");
 
-    PairedDisplay display(args[2], simulator);
+    PairedDisplay display(args[2], terminal.simulator);
     const Start start = firstFrame(display);
-    const QString failed = startPaired(display, simulator, publisher, std::nullopt, 1,
+    const QString failed = startPaired(display, terminal.simulator, terminal.publisher, std::nullopt, 1,
                                        [](const DisplayAddress& address) { return envelope(address, orderScreen(1)); });
     if (!failed.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(failed));
         return 1;
     }
-    const QString queue = simulator.display()->queueName();
+    const QString queue = terminal.simulator.display()->queueName();
     runUntil([] { return false; }, kSettleMs);
     const Rest still = measure(display);
 
-    publisher.play(queue, {{0, envelope(*simulator.display(), orderScreen(2, carousel(simulator)))}});
+    terminal.publisher.play(
+        queue, {{0, envelope(*terminal.simulator.display(), orderScreen(2, carousel(terminal.simulator)))}});
     runUntil([&] { return display.hasDrawn(2); }, 30000);
     runUntil([] { return false; }, kSettleMs);
     const Rest withCarousel = measure(display);
 
-    publisher.play(queue, {{0, envelope(*simulator.display(), slideshow(simulator))}});
+    terminal.publisher.play(queue, {{0, envelope(*terminal.simulator.display(), slideshow(terminal.simulator))}});
     runUntil([] { return false; }, kSettleMs);
     const Rest idle = measure(display);
     const qint64 peakKb = display.statusKb("VmHWM:");

@@ -256,17 +256,16 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: hostile_input_bench BROKER_ENV GUEST_SCREEN [CASE...]\n");
         return 2;
     }
-    QTemporaryDir scratch;
-    const SimulatorOptions options = benchSimulatorOptions(args[1], QStringLiteral("hostile-input-bench"), scratch);
-    TerminalSimulator simulator(options);
-    Publisher publisher(options.broker);
+    BenchTerminal terminal(args[1], QStringLiteral("hostile-input-bench"));
+    TerminalSimulator& simulator = terminal.simulator;
+    Publisher& publisher = terminal.publisher;
 
     print(QStringLiteral("| case | input | stall (ms) | peak RSS (MB) | RSS before -> after (MB) | next good context | "
                          "publish to frame |"));
     print(QStringLiteral("|---|---|---|---|---|---|---|"));
-    FakePictureServer bigPictureServer(scratch.path());
+    FakePictureServer bigPictureServer(terminal.scratch.path());
     QStringList bigPictures;
-    for (const QString& name : writeBigPictures(scratch.path())) bigPictures << bigPictureServer.url(name);
+    for (const QString& name : writeBigPictures(terminal.scratch.path())) bigPictures << bigPictureServer.url(name);
     for (const Case& c : cases(bigPictures)) {
         if (args.size() > 3 && !args.mid(3).contains(c.name)) continue;
         const Row row = run(c, simulator, publisher, args[2]);

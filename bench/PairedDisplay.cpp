@@ -110,8 +110,10 @@ void ProbedProcess::read() {
     }
 }
 
-sim::SimulatorOptions benchSimulatorOptions(const QString& brokerEnv, const QString& connectionName,
-                                            const QTemporaryDir& scratch) {
+namespace {
+
+sim::SimulatorOptions idleSimulatorOptions(const QString& brokerEnv, const QString& connectionName,
+                                           const QTemporaryDir& scratch) {
     const QString scenario = scratch.filePath("idle.json");
     QFile file(scenario);
     file.open(QIODevice::WriteOnly);
@@ -125,6 +127,12 @@ sim::SimulatorOptions benchSimulatorOptions(const QString& brokerEnv, const QStr
     options.broker.connectionName = connectionName;
     options.scenarioPath = scenario;
     return options;
+}
+
+} // namespace
+
+BenchTerminal::BenchTerminal(const QString& brokerEnv, const QString& connectionName)
+    : options(idleSimulatorOptions(brokerEnv, connectionName, scratch)), simulator(options), publisher(options.broker) {
 }
 
 QProcessEnvironment pairedEnvironment(const sim::TerminalSimulator& simulator) {

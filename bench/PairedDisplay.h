@@ -65,11 +65,6 @@ private:
     qint64 m_firstFrameKb = 0;
 };
 
-// A simulator on a free port over the broker of BROKER_ENV whose own scenario stays idle all day, so
-// only what the benchmark publishes reaches the display; its scenario file goes into `scratch`.
-sim::SimulatorOptions benchSimulatorOptions(const QString& brokerEnv, const QString& connectionName,
-                                            const QTemporaryDir& scratch);
-
 // The guest-screen's environment for pairing with `simulator`.
 QProcessEnvironment pairedEnvironment(const sim::TerminalSimulator& simulator);
 // The guest-screen paired with `simulator`.
@@ -87,6 +82,17 @@ public:
 
 private:
     AmqpSettings m_settings;
+};
+
+// One benchmark's terminal: a simulator on a free port over the broker of BROKER_ENV whose own scenario
+// stays idle all day, so only what the benchmark publishes reaches the display, and its publisher.
+struct BenchTerminal {
+    BenchTerminal(const QString& brokerEnv, const QString& connectionName);
+
+    QTemporaryDir scratch;
+    sim::SimulatorOptions options;
+    sim::TerminalSimulator simulator;
+    Publisher publisher;
 };
 
 // Starts the guest-screen and waits until it has registered with `simulator` and drawn a context with

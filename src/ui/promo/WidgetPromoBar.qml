@@ -17,7 +17,8 @@ Item {
     }
     AutoSizeGroup { id: nameSizes }
 
-    // Fetches every picture ahead, so pages show without a loading gap.
+    // Fetches every picture ahead, so pages show without a loading gap; the cards decode theirs at the same
+    // width, so each picture is held once.
     Repeater {
         model: barState.preloadSources
         delegate: Image {
@@ -90,6 +91,7 @@ Item {
                             height: content.height
                             promotionIndex: page.info?.promotionIndex ?? -1 // the page goes before its card
                             isSingle: barState.singlePromotion
+                            pictureWidth: box.width
                         }
                     }
 
@@ -113,6 +115,7 @@ Item {
                                 isSingle: page.info.recommendationCount === 1
                                 sizeGroup: nameSizes
                                 maskColor: bar.maskColor
+                                pictureWidth: box.width
                             }
                         }
                     }

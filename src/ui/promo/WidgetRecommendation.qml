@@ -10,6 +10,8 @@ Item {
     property alias sizeGroup: dish.sizeGroup
     // The colour around the card, which its rounded corners show.
     property color maskColor
+    // The width its photo is decoded at, shared with the carousel's loading ahead.
+    property real pictureWidth: width
 
     WidgetRecommendationState {
         id: dish
@@ -36,7 +38,7 @@ Item {
             width: dish.photoFillsWidth || implicitHeight <= 0 ? parent.width : Math.min(parent.width, height * implicitWidth / implicitHeight)
             visible: !dish.placeholderShown
             source: dish.photoSource
-            sourceSize.width: parent.width
+            sourceSize.width: card.pictureWidth
             fillMode: dish.photoFillsWidth ? Image.PreserveAspectCrop : Image.PreserveAspectFit
             onStatusChanged: if (status === Image.Error) dish.photoFailed()
         }
