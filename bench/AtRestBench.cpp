@@ -17,14 +17,13 @@
 
 namespace {
 
-using gs::Json;
-using namespace gs::sim;
-using namespace gs::bench;
-
 constexpr qint64 kSettleMs = 4000;
 // Two turns of a 6-second pager, with room either side.
 constexpr qint64 kWindowMs = 13000;
-const char* const kPluginTerminalId = "5b8e2c1a-7d4f-4e9b-a6c3-0f1d2e3a4b5c";
+
+using gs::Json;
+using namespace gs::sim;
+using namespace gs::bench;
 
 Json order(int number) {
     Json items = Json::array();
@@ -144,11 +143,9 @@ Start firstFrame(const ProbedProcess& process) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv); // the simulator draws its pictures
-    const QStringList args = app.arguments();
-    if (args.size() < 4) {
-        std::fprintf(stderr, "usage: at_rest_bench BROKER_ENV GUEST_SCREEN ANCHOR\n");
-        return 2;
-    }
+    const std::optional<QStringList> arguments = benchArguments(4, "at_rest_bench BROKER_ENV GUEST_SCREEN ANCHOR");
+    if (!arguments) return 2;
+    const QStringList& args = *arguments;
     BenchTerminal terminal(args[1], QStringLiteral("at-rest-bench"));
 
     ProbedProcess anchor(args[3], {}, QProcessEnvironment::systemEnvironment());

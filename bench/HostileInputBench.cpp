@@ -33,7 +33,6 @@ constexpr qint64 kNextContextWaitMs = 30000;
 constexpr qint64 kSettleMs = 2000;
 constexpr int kNextOrder = 999999;
 constexpr int kBaselineOrder = 1;
-const char* const kPluginTerminalId = "5b8e2c1a-7d4f-4e9b-a6c3-0f1d2e3a4b5c";
 
 Json position(int i, int modifiers = 0) {
     Json mods = Json::array();
@@ -251,11 +250,10 @@ Row run(const Case& c, TerminalSimulator& simulator, Publisher& publisher, const
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv); // the simulator draws its pictures
-    const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: hostile_input_bench BROKER_ENV GUEST_SCREEN [CASE...]\n");
-        return 2;
-    }
+    const std::optional<QStringList> arguments =
+        benchArguments(3, "hostile_input_bench BROKER_ENV GUEST_SCREEN [CASE...]");
+    if (!arguments) return 2;
+    const QStringList& args = *arguments;
     BenchTerminal terminal(args[1], QStringLiteral("hostile-input-bench"));
     TerminalSimulator& simulator = terminal.simulator;
     Publisher& publisher = terminal.publisher;

@@ -39,6 +39,13 @@ QByteArray envelope(const sim::DisplayAddress& display, const Json& context) {
     return QByteArray::fromStdString(sim::contextEnvelope(display, context, QDateTime::currentDateTimeUtc()).dump());
 }
 
+std::optional<QStringList> benchArguments(int count, const char* usage) {
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= count) return args;
+    std::fprintf(stderr, "usage: %s\n", usage);
+    return std::nullopt;
+}
+
 ProbedProcess::ProbedProcess(const QString& program, const QStringList& arguments, QProcessEnvironment env) {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("GUEST_SCREEN_HOME", m_home.path());

@@ -17,12 +17,19 @@
 
 namespace gs::bench {
 
+// The terminal id of the simulator's plugin, which every context it sends carries.
+inline constexpr const char* kPluginTerminalId = "5b8e2c1a-7d4f-4e9b-a6c3-0f1d2e3a4b5c";
+
 qint64 monotonicMs();
 // Turns the event loop until `done` or the limit; returns `done()`.
 bool runUntil(const std::function<bool()>& done, qint64 limitMs);
 void print(const QString& line);
 
 QByteArray envelope(const sim::DisplayAddress& display, const Json& context);
+
+// The command line when it has at least `count` words (the program's name first); otherwise none, with
+// `usage` on standard error.
+std::optional<QStringList> benchArguments(int count, const char* usage);
 
 // A process whose probe lines and /proc figures are read: the guest-screen or an anchor speaking the
 // same probe, offscreen at 1280 x 800 with a home folder of its own.
