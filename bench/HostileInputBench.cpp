@@ -6,42 +6,33 @@
 //   bench/hostile_input.sh            (starts a broker, builds, runs this, stops the broker)
 //   hostile_input_bench BROKER_ENV GUEST_SCREEN [CASE...]
 
-#include "terminal-sim/amqp/AmqpPublisher.h"
-#include "terminal-sim/amqp/BrokerEnv.h"
-#include "terminal-sim/amqp/QueueEnvelopes.h"
+#include "PairedDisplay.h"
+
+#include "app/services/MessageRouter.h"
+#include "terminal-sim/fakes/FakePictureServer.h"
 #include "terminal-sim/simulator/TerminalSimulator.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <functional>
-#include <map>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
 
 using gs::Json;
 using namespace gs::sim;
+using namespace gs::bench;
 
 constexpr qint64 kNextContextWaitMs = 30000;
 constexpr qint64 kSettleMs = 2000;
 constexpr int kNextOrder = 999999;
 constexpr int kBaselineOrder = 1;
-const char* const kPluginTerminalId = "5b8e2c1a-7d4f-4e9b-a6c3-0f1d2e3a4b5c";
-
-qint64 monotonicMs() {
-    QElapsedTimer now;
-    now.start();
-    return now.msecsSinceReference();
-}
 
 Json position(int i, int modifiers = 0) {
     Json mods = Json::array();
@@ -74,124 +65,7 @@ Json context(Json theOrder) {
                 {"order", std::move(theOrder)}};
 }
 
-QByteArray envelope(const DisplayAddress& display, const Json& ctx) {
-    return QByteArray::fromStdString(contextEnvelope(display, ctx, QDateTime::currentDateTimeUtc()).dump());
-}
-
 QByteArray normal(const DisplayAddress& display, int number) { return envelope(display, context(order(number, 20))); }
-
-// What the program under test says through its probe, and how much memory it holds.
-class Display {
-public:
-    Display(const QString& program, const QString& baseUrl, const Json& payload) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("GUEST_SCREEN_HOME", m_home.path());
-        env.insert("GUEST_SCREEN_AUTH_BASE_URL", baseUrl);
-        env.insert("GUEST_SCREEN_TERMINALS_BASE_URL", baseUrl);
-        env.insert("GUEST_SCREEN_PAYLOADS_BASE_URL", baseUrl);
-        env.insert("GUEST_SCREEN_LOG_TO_STDERR", "0");
-        env.insert("GUEST_SCREEN_LOOP_PROBE", "1");
-        env.insert("GUEST_SCREEN_WINDOW", "1280x800");
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] { read(); });
-        m_process.start(program, {QString::fromStdString(payload.dump())});
-    }
-    ~Display() {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-    qint64 pid() const { return m_process.processId(); }
-    bool running() const { return m_process.state() == QProcess::Running; }
-
-    // From the given time on; a loop still stuck counts from its last report until now.
-    qint64 longestStallSince(qint64 since) const {
-        qint64 longest = 0;
-        for (const auto& [at, stall] : m_stalls)
-            if (at >= since) longest = std::max(longest, stall);
-        const qint64 lastReport = m_stalls.empty() ? since : std::max(since, m_stalls.back().first);
-        return std::max(longest, monotonicMs() - lastReport);
-    }
-    // When a frame first showed this order or a later one, at or after `since`; -1 when none did.
-    qint64 drawnAtOrAfter(int number, qint64 since) const {
-        for (const auto& [at, drawn] : m_drawn)
-            if (drawn >= number && at >= since) return at;
-        return -1;
-    }
-    bool hasDrawn(int number) const {
-        return std::any_of(m_drawn.begin(), m_drawn.end(), [&](const auto& d) { return d.second == number; });
-    }
-    const std::vector<std::pair<qint64, int>>& drawn() const { return m_drawn; }
-
-    // Resident kilobytes now and at the peak, from /proc.
-    qint64 statusKb(const char* field) const {
-        QFile status(QStringLiteral("/proc/%1/status").arg(pid()));
-        if (!status.open(QIODevice::ReadOnly)) return 0;
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith(field)) return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-        return 0;
-    }
-
-private:
-    void read() {
-        m_buffer += m_process.readAllStandardError();
-        for (qsizetype end = m_buffer.indexOf('\n'); end >= 0; end = m_buffer.indexOf('\n')) {
-            const QList<QByteArray> words = m_buffer.left(end).split(' ');
-            m_buffer.remove(0, end + 1);
-            if (words.size() != 5 || words[0] != "loop-probe") continue;
-            if (words[1] == "stall-ms") m_stalls.emplace_back(words[4].toLongLong(), words[2].toLongLong());
-            if (words[1] == "drawn") m_drawn.emplace_back(words[4].toLongLong(), words[2].toInt());
-        }
-    }
-
-    QTemporaryDir m_home;
-    QProcess m_process;
-    QByteArray m_buffer;
-    std::vector<std::pair<qint64, qint64>> m_stalls; // at, longest gap
-    std::vector<std::pair<qint64, int>> m_drawn;     // at, order number
-};
-
-bool runUntil(const std::function<bool()>& done, qint64 limitMs) {
-    const qint64 end = monotonicMs() + limitMs;
-    while (!done() && monotonicMs() < end) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-// Publishes from a thread of its own, so the probe's lines are read while it runs.
-class Publisher {
-public:
-    explicit Publisher(gs::AmqpSettings settings) {
-        settings.heartbeat = std::chrono::seconds(0);
-        m_settings = settings;
-    }
-
-    // Each body is published at its offset from now; returns the monotonic publish times.
-    std::vector<qint64> play(const QString& queue, const std::vector<std::pair<qint64, QByteArray>>& timed) {
-        std::vector<qint64> times(timed.size());
-        std::atomic<bool> finished = false;
-        std::thread worker([&] {
-            AmqpPublisher publisher(m_settings);
-            const qint64 start = monotonicMs();
-            for (size_t i = 0; i < timed.size(); ++i) {
-                const qint64 due = start + timed[i].first;
-                while (monotonicMs() < due) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                publisher.publish(queue, timed[i].second);
-                times[i] = monotonicMs();
-            }
-            publisher.close();
-            finished = true;
-        });
-        runUntil([&] { return finished.load(); }, 24 * 3600 * 1000);
-        worker.join();
-        return times;
-    }
-
-private:
-    gs::AmqpSettings m_settings;
-};
 
 struct Row {
     QString name;
@@ -205,7 +79,7 @@ struct Row {
 };
 
 // Per published context: how long until a frame showed it or a newer one.
-QString latencyText(const Display& display, const std::vector<int>& numbers, const std::vector<qint64>& times) {
+QString latencyText(const ProbedProcess& display, const std::vector<int>& numbers, const std::vector<qint64>& times) {
     std::vector<qint64> waits;
     int neverShown = 0;
     for (size_t i = 0; i < numbers.size(); ++i) {
@@ -249,8 +123,58 @@ std::vector<std::pair<qint64, QByteArray>> flood(const DisplayAddress& display, 
     return timed;
 }
 
-std::vector<Case> cases() {
+// The most positions an order may have with its envelope still within the body limit.
+int largestAcceptedPositions(const DisplayAddress& d) {
+    int lo = 1, hi = 100000;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (envelope(d, context(order(2, mid))).size() <= gs::MessageRouter::kMaxBodyBytes)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+
+// Six pictures of noise that do not compress, each just under the picture size limit, in `folder`.
+QStringList writeBigPictures(const QString& folder) {
+    QStringList names;
+    for (int i = 0; i < 6; ++i) {
+        QImage noise(2800, 2400, QImage::Format_RGB888);
+        quint32 state = 2463534242u + i;
+        for (int y = 0; y < noise.height(); ++y) {
+            uchar* line = noise.scanLine(y);
+            for (int x = 0; x < noise.width() * 3; ++x) {
+                state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+                line[x] = uchar(state);
+            }
+        }
+        names << QStringLiteral("big-%1.png").arg(i);
+        noise.save(QDir(folder).filePath(names.last()), "PNG", 0);
+    }
+    return names;
+}
+
+std::vector<Case> cases(const QStringList& bigPictures) {
     return {
+        {"largest-accepted-order",
+         [](const DisplayAddress& d, std::vector<int>& n) {
+             n.push_back(2);
+             return single(envelope(d, context(order(2, largestAcceptedPositions(d)))));
+         }},
+        {"six-pictures-near-limit",
+         [bigPictures](const DisplayAddress& d, std::vector<int>&) {
+             // Each as the only greeting picture of an idle screen, then a normal order.
+             std::vector<std::pair<qint64, QByteArray>> timed;
+             for (int i = 0; i < bigPictures.size(); ++i) {
+                 Json idle{{"terminalId", kPluginTerminalId},
+                           {"orderOpened", false},
+                           {"greetingPromoImages", Json::array({bigPictures[i].toStdString()})}};
+                 timed.emplace_back(i * 5000, envelope(d, idle));
+                 timed.emplace_back(i * 5000 + 3000, normal(d, 3 + i));
+             }
+             return timed;
+         }},
         {"order-10000",
          [](const DisplayAddress& d, std::vector<int>&) { return single(envelope(d, context(order(2, 10000)))); }},
         {"price-1000001-digits",
@@ -290,25 +214,11 @@ Row run(const Case& c, TerminalSimulator& simulator, Publisher& publisher, const
     Row row;
     row.name = c.name;
     const std::optional<DisplayAddress> before = simulator.display();
-    Display display(program, simulator.baseUrl(), simulator.pairingPayload());
-    if (!runUntil(
-            [&] { return simulator.display() && (!before || simulator.display()->queueName() != before->queueName()); },
-            60000)) {
-        row.next = QStringLiteral("display did not register");
-        return row;
-    }
+    PairedDisplay display(program, simulator);
+    row.next = startPaired(display, simulator, publisher, before, kBaselineOrder,
+                           [](const DisplayAddress& address) { return normal(address, kBaselineOrder); });
+    if (!row.next.isEmpty()) return row;
     const DisplayAddress address = *simulator.display();
-    // The simulator answers the display's subscription with a context of its own, newer than one published
-    // before it; so the baseline goes again until a frame shows it.
-    bool baselineDrawn = false;
-    for (int attempt = 0; attempt < 12 && !baselineDrawn; ++attempt) {
-        publisher.play(address.queueName(), single(normal(address, kBaselineOrder)));
-        baselineDrawn = runUntil([&] { return display.hasDrawn(kBaselineOrder); }, 5000);
-    }
-    if (!baselineDrawn) {
-        row.next = QStringLiteral("first context not drawn");
-        return row;
-    }
     runUntil([] { return false; }, kSettleMs);
     row.baselineMb = display.statusKb("VmRSS:") / 1024;
 
@@ -336,42 +246,25 @@ Row run(const Case& c, TerminalSimulator& simulator, Publisher& publisher, const
     return row;
 }
 
-void print(const QString& line) {
-    std::fputs(line.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv); // the simulator draws its pictures
-    const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: hostile_input_bench BROKER_ENV GUEST_SCREEN [CASE...]\n");
-        return 2;
-    }
-    QTemporaryDir scratch;
-    const QString scenario = scratch.filePath("idle.json");
-    QFile file(scenario);
-    file.open(QIODevice::WriteOnly);
-    file.write(Json{{"steps", Json::array({Json{{"name", "idle"}, {"seconds", 86400}, {"context", Json::object()}}})}}
-                   .dump()
-                   .c_str());
-    file.close();
-
-    SimulatorOptions options;
-    options.port = 0;
-    options.broker = readBrokerEnv(args[1]);
-    options.broker.connectionName = QStringLiteral("hostile-input-bench");
-    options.scenarioPath = scenario;
-    TerminalSimulator simulator(options);
-    Publisher publisher(options.broker);
+    const std::optional<QStringList> arguments =
+        benchArguments(3, "hostile_input_bench BROKER_ENV GUEST_SCREEN [CASE...]");
+    if (!arguments) return 2;
+    const QStringList& args = *arguments;
+    BenchTerminal terminal(args[1], QStringLiteral("hostile-input-bench"));
+    TerminalSimulator& simulator = terminal.simulator;
+    Publisher& publisher = terminal.publisher;
 
     print(QStringLiteral("| case | input | stall (ms) | peak RSS (MB) | RSS before -> after (MB) | next good context | "
                          "publish to frame |"));
     print(QStringLiteral("|---|---|---|---|---|---|---|"));
-    for (const Case& c : cases()) {
+    FakePictureServer bigPictureServer(terminal.scratch.path());
+    QStringList bigPictures;
+    for (const QString& name : writeBigPictures(terminal.scratch.path())) bigPictures << bigPictureServer.url(name);
+    for (const Case& c : cases(bigPictures)) {
         if (args.size() > 3 && !args.mid(3).contains(c.name)) continue;
         const Row row = run(c, simulator, publisher, args[2]);
         print(QStringLiteral("| %1 | %2 | %3 | %4 | %5 -> %6 | %7 | %8 |")

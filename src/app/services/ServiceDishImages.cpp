@@ -6,6 +6,7 @@
 #include "support/logger/Log.h"
 #include "support/time/Clock.h"
 #include "support/tools/ErrorDescription.h"
+#include "support/tools/PictureSizeLimit.h"
 #include "support/tools/ToolsMapper.h"
 
 #include <QBuffer>
@@ -105,6 +106,7 @@ QColor ServiceDishImages::extractColor(const QByteArray& bytes) const {
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
+    if (auto refusal = pictureSizeRefusal(reader)) throw std::runtime_error("not a picture: " + refusal->toStdString());
     const QImage image = reader.read();
     if (image.isNull()) throw std::runtime_error("not a picture: " + reader.errorString().toStdString());
     // Any channel depth reads as 8 bits here, so a 16-bit photo still gives its card a colour.

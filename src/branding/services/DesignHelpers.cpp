@@ -1,6 +1,7 @@
 #include "branding/services/DesignHelpers.h"
 
 #include "branding/services/ServiceLumoraDesign.h"
+#include "branding/tools/ColorContrast.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/display/ServiceDisplayScale.h"
 
@@ -31,6 +32,24 @@ ColorTheme getColorTheme() {
 
 bool isDark() { return getColorTheme() == ColorTheme::dark; }
 bool isLight() { return getColorTheme() == ColorTheme::light; }
+
+namespace {
+template <typename Full> QList<QColor> colorsOf(const Full& record) {
+    QList<QColor> colors;
+    for (const auto& color : Full::schema().colors) colors.append(record.*color.full);
+    return colors;
+}
+} // namespace
+
+QList<QColor> designPalette() {
+    return configSwitch([](const DesignConfigBasic& r) { return colorsOf(r); },
+                        [](const DesignConfigClassic& r) { return colorsOf(r); },
+                        [](const DesignConfigModern& r) { return colorsOf(r); });
+}
+
+QColor readableInDesign(const QColor& wanted, const QColor& background, double minimum) {
+    return readableOn(wanted, background, designPalette(), minimum);
+}
 
 double dividerSize() {
     return configSwitch([](const DesignConfigBasic&) { return 1.0; }, [](const DesignConfigClassic&) { return 1.5; },

@@ -55,6 +55,11 @@ ColorTheme getColorTheme();
 bool isDark();
 bool isLight();
 
+// Every colour of the current design type, as its theme and overrides made them.
+QList<QColor> designPalette();
+// `wanted`, or the nearest colour of the design's palette that stands out from `background` by `minimum`.
+QColor readableInDesign(const QColor& wanted, const QColor& background, double minimum);
+
 // Divider thickness in logical pixels, not scaled: basic 1, classic 1.5, modern 2.
 double dividerSize();
 

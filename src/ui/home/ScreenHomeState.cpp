@@ -7,6 +7,7 @@
 #include "app/services/ServiceTerminals.h"
 #include "branding/services/ServiceLumoraDebug.h"
 #include "platform/ErrorTracker.h"
+#include "platform/MemoryRelease.h"
 #include "platform/rest/CredentialMask.h"
 #include "support/async/Async.h"
 #include "support/debug/DebugPayload.h"
@@ -30,7 +31,11 @@ void ScreenHomeState::rebuild() {
     const auto appContext = service<ServiceAppContext>();
     const auto context = appContext->context();
     const auto scale = service<ServiceDisplayScale>();
+    const bool wasIdle = m_idle;
     m_idle = home::homeView(context.get(), appContext->getGreetingPromoImages()) == home::HomeView::Idle;
+    // The slideshow's screen-sized pictures go with it; once they have, their memory goes back.
+    if (wasIdle && !m_idle)
+        m_memoryRelease = service<Scheduler>()->singleShot(kReleaseMemoryDelay, [] { releaseFreeMemory(); });
     m_paymentVisible = !m_idle && home::showsPayment(context.get());
     m_clientVisible = home::showsClient(context.get());
     m_leftShare = home::leftPanelShare(scale->isWideScreen());

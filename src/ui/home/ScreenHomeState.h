@@ -61,6 +61,8 @@ private:
     double m_leftShare = 0.5;
     bool m_settingsVisible = false;
     TimerHandle m_settingsHideTimer;
+    TimerHandle m_memoryRelease;
+    static constexpr Milliseconds kReleaseMemoryDelay{1000};
 };
 
 } // namespace gs

@@ -1,8 +1,11 @@
 #include "ui/kit/PictureDecoding.h"
 
+#include "platform/MemoryRelease.h"
+#include "support/tools/PictureSizeLimit.h"
 #include "ui/kit/SvgSafety.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include <algorithm>
@@ -28,9 +31,15 @@ QSize decodedSize(QSize natural, QSize shown, bool vector) {
             std::max(1, static_cast<int>(std::lround(height * factor)))};
 }
 
+// Bytes from which freeing the picture's buffers is worth handing memory back.
+constexpr qsizetype kLargePictureBytes = 1024 * 1024;
+
 } // namespace
 
 DecodedPicture decodePicture(const QByteArray& bytes, QSize shownSize) {
+    // On a later turn of the UI thread, once the caller has let the bytes and the full-size decoding go.
+    if (bytes.size() >= kLargePictureBytes && QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &releaseFreeMemory, Qt::QueuedConnection);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -40,8 +49,11 @@ DecodedPicture decodePicture(const QByteArray& bytes, QSize shownSize) {
     if (format == "svgz") return {{}, QStringLiteral("Compressed SVG pictures are not accepted")};
     if (format == "svg")
         if (auto refusal = svgRefusal(bytes)) return {{}, *refusal};
-    if (const QSize natural = reader.size(); natural.isValid() && !natural.isEmpty())
-        reader.setScaledSize(decodedSize(natural, shownSize, format == "svg"));
+    // An SVG picture is drawn at the size asked, whatever size it claims.
+    if (format != "svg")
+        if (auto refusal = pictureSizeRefusal(reader)) return {{}, QStringLiteral("Not a picture: ") + *refusal};
+    const QSize natural = reader.size();
+    if (natural.isValid() && !natural.isEmpty()) reader.setScaledSize(decodedSize(natural, shownSize, format == "svg"));
     QImage image = reader.read();
     if (image.isNull()) return {{}, QStringLiteral("Not a picture: ") + reader.errorString()};
     // A format that does not tell its size before decoding is bounded after.

@@ -28,6 +28,8 @@ Item {
             to: 0
             duration: Motion.shimmerPeriod
             loops: Animation.Infinite
+            // Hidden (here or by a parent) it would still redraw the window every frame.
+            running: shimmer.visible && shimmer.width > 0
         }
     }
 }

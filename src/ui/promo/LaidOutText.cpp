@@ -1,5 +1,6 @@
 #include "ui/promo/LaidOutText.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
 
@@ -16,6 +17,10 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, double lineHeig
     m_layout.setTextOption(option);
     m_layout.setCacheEnabled(true);
     m_layout.beginLayout();
+    const QFontMetricsF metrics(font);
+    // Ink below the previous line's baseline; a tight line height must not let letters touch across lines.
+    double previousInkBelow = 0;
+    const double inkGap = kInkGap * (font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF());
     double top = 0;
     for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
         line.setLineWidth(width);
@@ -26,9 +31,16 @@ LaidOutText::LaidOutText(const QString& text, const QFont& font, double lineHeig
         const double natural = std::max(1.0, line.ascent() + line.descent());
         const double pixelSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
         m_lineAdvance = lineHeight > 0 ? pixelSize * lineHeight : line.height();
-        line.setPosition(QPointF(0, top + (m_lineAdvance - natural) * line.ascent() / natural));
+        const double baselineOffset = (m_lineAdvance - natural) * line.ascent() / natural + line.ascent();
+        const QRectF ink = metrics.tightBoundingRect(m_layout.text().mid(line.textStart(), line.textLength()));
+        if (!m_lineTops.isEmpty()) {
+            const double previousBaseline = m_lineTops.last() + baselineOffset;
+            top = std::max(top, previousBaseline + previousInkBelow + inkGap - ink.top() - baselineOffset);
+        }
+        line.setPosition(QPointF(0, top + baselineOffset - line.ascent()));
         m_lineTops.append(top);
         m_widest = std::max(m_widest, line.naturalTextWidth());
+        previousInkBelow = std::max(0.0, ink.bottom());
         top += m_lineAdvance;
     }
     m_layout.endLayout();

@@ -9,10 +9,14 @@ namespace gs {
 
 // Text laid out as the carousel draws it: wrapped at word boundaries within a width, aligned in it, and
 // lines `lineHeight` times the font size apart (their natural height at 0), the extra space shared above
-// and below in the proportion of ascent and descent. Only the first `maxLines` lines are shown (all at 0).
-// `formats` colour ranges of the text; the rest is drawn in the painter's pen.
+// and below in the proportion of ascent and descent; a line whose letters would then touch those of the line
+// above (a tight height in a face with tall capitals) moves down until they keep a gap. Only the first `maxLines` lines
+// are shown (all at 0). `formats` colour ranges of the text; the rest is drawn in the painter's pen.
 class LaidOutText {
 public:
+    // Lines are moved apart where their letters would come closer than this share of the size.
+    static constexpr double kInkGap = 0.06;
+
     LaidOutText(const QString& text, const QFont& font, double lineHeight, double width, Qt::Alignment alignment,
                 int maxLines, const QList<QTextLayout::FormatRange>& formats = {});
     LaidOutText(const LaidOutText&) = delete;

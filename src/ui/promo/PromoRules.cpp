@@ -2,6 +2,7 @@
 
 #include "app/tools/ToolsMapperDecimal.h"
 #include "branding/services/DesignHelpers.h"
+#include "branding/tools/ColorContrast.h"
 #include "branding/tools/GlobalLink.h"
 #include "support/tools/PriceText.h"
 #include "ui/kit/TextStyleAxis.h"
@@ -17,6 +18,9 @@ namespace {
 using B = const DesignConfigBasic&;
 using C = const DesignConfigClassic&;
 using M = const DesignConfigModern&;
+
+// The modern card's tone, black from its top, under its title and tags.
+const QColor kModernTone(Qt::black);
 
 // Dish texts are set semi-bold and narrow.
 TextStyle condensed(const TextStyle& style) {
@@ -35,21 +39,24 @@ QList<PromoPage> pageList(const QList<Promotion>& promotions, const QList<Recomm
 }
 
 QList<QRectF> recommendationCards(int count, QSizeF page, QSizeF gap) {
-    const auto centredIn = [](QRectF cell, bool isSingle) {
-        QRectF card(QPointF(), recommendationCardSize(cell.size(), isSingle));
-        card.moveCenter(cell.center());
-        return card;
-    };
     if (count <= 0) return {};
-    if (count == 1) return {centredIn(QRectF(QPointF(), page), true)};
-    const QSizeF cell((page.width() - gap.width()) / 2, (page.height() - gap.height()) / 2);
+    if (count == 1) {
+        QRectF card(QPointF(), recommendationCardSize(page, true));
+        card.moveCenter(QRectF(QPointF(), page).center());
+        return {card};
+    }
+    // The cards take the size a cell allows and stand the gap apart both ways, the grid centred.
+    const QSizeF card =
+        recommendationCardSize(QSizeF((page.width() - gap.width()) / 2, (page.height() - gap.height()) / 2), false);
+    const QPointF origin((page.width() - 2 * card.width() - gap.width()) / 2,
+                         (page.height() - 2 * card.height() - gap.height()) / 2);
     const int rows = (count + 1) / 2;
     QList<QRectF> cards;
     for (int i = 0; i < count; ++i) {
         const int row = rows == 1 ? 1 : i / 2; // counted from the bottom
-        const double x = (i % 2) * (cell.width() + gap.width());
-        const double y = (1 - row) * (cell.height() + gap.height());
-        cards.append(centredIn(QRectF(QPointF(x, y), cell), false));
+        const QPointF at(origin.x() + (i % 2) * (card.width() + gap.width()),
+                         origin.y() + (1 - row) * (card.height() + gap.height()));
+        cards.append(QRectF(at, card));
     }
     return cards;
 }
@@ -117,7 +124,8 @@ PromoCardLook promoCardLook() {
             look.variant = PromoCardLook::Variant::Basic;
             look.firstTagFill = r.colorGeneralFF1E1E;
             look.tagFill = r.color101010;
-            look.firstTagText = look.tagText = r.colorBasicF8F8F8;
+            look.firstTagText = readableInDesign(r.colorBasicF8F8F8, look.firstTagFill, kTextContrast);
+            look.tagText = readableInDesign(r.colorBasicF8F8F8, look.tagFill, kTextContrast);
         },
         [&](C r) {
             look.variant = PromoCardLook::Variant::Classic;
@@ -129,15 +137,20 @@ PromoCardLook promoCardLook() {
             look.lines = r.colorSecondary625225;
             look.firstTagFill = r.colorGeneralD1B155;
             look.tagFill = r.colorBasic080808;
-            look.firstTagText = look.tagText = config.banner_label_text_color.value_or(r.colorBasicD8D8D8);
+            const QColor text = config.banner_label_text_color.value_or(r.colorBasicD8D8D8);
+            look.firstTagText = readableInDesign(text, look.firstTagFill, kTextContrast);
+            look.tagText = readableInDesign(text, look.tagFill, kTextContrast);
         },
         [&](M r) {
             look.variant = PromoCardLook::Variant::Modern;
             look.lines = r.colorBasicD0D0D0;
             look.firstTagFill = look.tagFill = Qt::transparent;
-            look.firstTagBorder = look.firstTagText = r.colorGeneralFF6060;
-            look.tagBorder = r.colorSecondaryFFDC60;
-            look.tagText = config.banner_label_text_color.value_or(r.colorSecondaryFFDC60);
+            // The tags stand on the card's black tone.
+            look.firstTagBorder = readableInDesign(r.colorGeneralFF6060, kModernTone, kOutlineContrast);
+            look.firstTagText = readableInDesign(r.colorGeneralFF6060, kModernTone, kTextContrast);
+            look.tagBorder = readableInDesign(r.colorSecondaryFFDC60, kModernTone, kOutlineContrast);
+            look.tagText = readableInDesign(config.banner_label_text_color.value_or(r.colorSecondaryFFDC60),
+                                            kModernTone, kTextContrast);
             look.upperCaseTags = config.isDefaultUpperCase();
         });
     return look;
@@ -154,12 +167,14 @@ PromoNameLook promoNameLook(const QString& rawName) {
         [&](C r) {
             look.style = r.styleTitle70;
             look.color = dark ? r.colorBasicD8D8D8 : r.colorBasic080808;
+            look.backdrop = isLight() ? r.colorBasicF8F8F8 : r.colorPlain000000;
             look.centred = true;
         },
         [&](M r) {
             look.style = r.styleBasic60;
             if (rawName.size() > 8) look.style.fontSize = look.style.fontSize.value_or(60) - 2;
             look.color = r.colorSecondaryFFDC60;
+            look.backdrop = kModernTone;
             look.centred = true;
             look.maxLines = 2;
         });
@@ -170,6 +185,13 @@ PromoNameLook promoNameLook(const QString& rawName) {
         look.highlightHeightDelta = -18;
     }
     return look;
+}
+
+RunColors runColors(const PromoNameLook& look, const QColor& highlight) {
+    if (highlight.alpha() == 0) return {highlight, look.color};
+    const QColor shown = look.backdrop ? readableInDesign(highlight, *look.backdrop, kOutlineContrast) : highlight;
+    // Titles are large text: half their design size is still 30 px or more.
+    return {shown, readableInDesign(look.color, shown, kLargeTextContrast)};
 }
 
 QSizeF recommendationCardSize(QSizeF cell, bool isSingle) {
@@ -226,6 +248,11 @@ RecommendationLook recommendationLook(double k, const std::optional<QColor>& pho
             look.priceColor = dishColours ? price : priceOr(price);
         });
     if (photoColor) look.background = *photoColor;
+    // On the design's background or on the photo's own colour, the texts must read.
+    look.nameColor = readableInDesign(look.nameColor, look.background, kTextContrast);
+    look.weightColor = readableInDesign(look.weightColor, look.background, kTextContrast);
+    look.priceColor = readableInDesign(look.priceColor, look.background, kTextContrast);
+    look.currencyColor = readableInDesign(look.currencyColor, look.background, kTextContrast);
     look.nameStyle.fontSize = 12 * k;
     look.nameStyle.height = 7.0 / 6;
     look.nameStyle = condensed(look.nameStyle);

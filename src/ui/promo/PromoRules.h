@@ -88,6 +88,9 @@ struct PromoNameLook {
     bool centred = false;
     TextStyle style;
     QColor color;
+    // What the title stands on where the design knows it (the modern and classic tones); a highlight is
+    // made to stand out from it.
+    std::optional<QColor> backdrop;
     double highlightTop = 0;
     double highlightHeightDelta = 0;
     static constexpr double kHighlightLeft = -6;
@@ -95,6 +98,13 @@ struct PromoNameLook {
 };
 // `rawName`: the name as the terminal sent it, markup included.
 PromoNameLook promoNameLook(const QString& rawName);
+// A colour run's highlight, made to stand out from the title's backdrop, and the run's text on it; both
+// from the design's palette when the named colours do not read. A transparent highlight stays so.
+struct RunColors {
+    QColor highlight;
+    QColor text;
+};
+RunColors runColors(const PromoNameLook& look, const QColor& highlight);
 
 // A recommendation card: its size in a cell, the sizes inside it and its colours.
 struct RecommendationLayout {

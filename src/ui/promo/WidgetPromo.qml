@@ -8,6 +8,8 @@ Item {
     property alias promotionIndex: promo.promotionIndex
     // The only promotion of the carousel: the basic card keeps no room below its title.
     property bool isSingle
+    // The width its picture is decoded at, shared with the carousel's loading ahead.
+    property real pictureWidth: width
     readonly property bool isBasic: promo.variant === WidgetPromoState.Basic
     readonly property bool isClassic: promo.variant === WidgetPromoState.Classic
     readonly property bool isModern: promo.variant === WidgetPromoState.Modern
@@ -33,8 +35,8 @@ Item {
             anchors.bottom: parent.bottom
             height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : parent.height
             source: promo.imageSource
-            sourceSize.width: width
-            onStatusChanged: if (status === Image.Error) promo.imageFailed(true)
+            sourceSize.width: card.pictureWidth
+            onStatusChanged: if (status === Image.Error) promo.imageFailed()
         }
         WidgetShimmerPlaceholder {
             anchors.fill: parent

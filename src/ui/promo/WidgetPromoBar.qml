@@ -17,14 +17,17 @@ Item {
     }
     AutoSizeGroup { id: nameSizes }
 
-    // Fetches every picture ahead, so pages show without a loading gap.
+    // Fetches every picture ahead, so pages show without a loading gap; the cards decode theirs at the same
+    // width, so each picture is held once.
     Repeater {
         model: barState.preloadSources
         delegate: Image {
             required property url modelData
+            required property int index
             visible: false
             source: modelData
             sourceSize.width: box.width
+            onStatusChanged: if (status === Image.Error) barState.preloadFailed(index)
         }
     }
 
@@ -88,6 +91,7 @@ Item {
                             height: content.height
                             promotionIndex: page.info?.promotionIndex ?? -1 // the page goes before its card
                             isSingle: barState.singlePromotion
+                            pictureWidth: box.width
                         }
                     }
 
@@ -111,6 +115,7 @@ Item {
                                 isSingle: page.info.recommendationCount === 1
                                 sizeGroup: nameSizes
                                 maskColor: bar.maskColor
+                                pictureWidth: box.width
                             }
                         }
                     }

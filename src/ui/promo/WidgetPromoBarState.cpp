@@ -5,6 +5,7 @@
 #include "support/di/ServiceRegistry.h"
 #include "support/display/ServiceDisplayScale.h"
 #include "ui/kit/AssetUrl.h"
+#include "ui/promo/PromotionPictureFailure.h"
 
 #include <cmath>
 
@@ -42,10 +43,11 @@ void WidgetPromoBarState::refresh() {
     const DesignConfig& config = currentDesignConfig();
     // Whole pixels, so the pages' edges meet the view's on pixel boundaries.
     m_boxSize = std::floor(scale->isWideScreen() ? scale->scaleF(500) : scale->scaleW(344));
-    m_boxPadding = isModern() ? QSizeF(scale->scaleW(20), scale->scaleH(20)) : QSizeF();
+    m_boxPadding = isModern() ? QSizeF(std::round(scale->scaleW(20)), std::round(scale->scaleH(20)))
+                              : QSizeF(0, 0); // QSizeF() is -1 x -1
     m_radius = promo::barRadius(config) * scale->fontFactor();
     m_indicatorOffset = scale->scaleH(promo::indicatorOffset());
-    m_recommendationsBottom = m_indicatorOffset + 20 + scale->scaleH(20);
+    m_recommendationsBottom = std::round(m_indicatorOffset + 20 + scale->scaleH(20));
 
     // A carousel that starts paging opens on its first item; new lists keep the page the guest is on.
     if (!wasPaging && count() > 1) {
@@ -75,6 +77,12 @@ QList<QUrl> WidgetPromoBarState::preloadSources() const {
     return sources;
 }
 
+void WidgetPromoBarState::preloadFailed(int index) {
+    for (const Promotion& promotion : m_promotions)
+        if (!promotion.imageUrl.isEmpty() && index-- == 0)
+            return promotionPictureFailed(QStringLiteral("Failed show "), promotion.imageUrl);
+}
+
 int WidgetPromoBarState::itemOf(int page) const {
     const int n = count();
     return n == 0 ? -1 : ((page % n) + n) % n;
@@ -87,7 +95,7 @@ QVariantList WidgetPromoBarState::cardRects(int item, double width, double heigh
     const auto cards = static_cast<int>(m_pages[item].recommendations.size());
     for (const QRectF& rect :
          promo::recommendationCards(cards, QSizeF(width, height), QSizeF(scale->scaleW(10), scale->scaleH(10))))
-        rects.append(rect);
+        rects.append(QRectF(rect.toRect())); // whole pixels: a card's edge on a fraction leaves a seam below it
     return rects;
 }
 

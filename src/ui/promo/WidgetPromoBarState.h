@@ -60,6 +60,8 @@ public:
     double recommendationsBottom() const { return m_recommendationsBottom; }
     bool singlePromotion() const { return m_promotionCount == 1; }
     QList<QUrl> preloadSources() const;
+    // The picture preloadSources()[index] could not be fetched; a dish's photo logs its own failure.
+    Q_INVOKABLE void preloadFailed(int index);
 
     // What each item shows: {item, isPromotion, promotionIndex} for a promotion (its index among the
     // promotions), {item, isPromotion, firstRecommendation, recommendationCount} for dishes.

@@ -52,9 +52,12 @@ void WidgetPromoNameState::refresh() {
     m_color = look.color;
     m_text.clear();
     QList<QTextLayout::FormatRange> formats;
+    QList<promo::RunColors> runColors;
     for (const RichTextSpan& span : spans) {
+        runColors.append(isColorRun(span.type) ? promo::runColors(look, ToolsRichText::highlightColor(span.type))
+                                               : promo::RunColors{Qt::transparent, span.color});
         QTextLayout::FormatRange range{static_cast<int>(m_text.size()), static_cast<int>(span.text.size()), {}};
-        range.format.setForeground(span.color);
+        range.format.setForeground(runColors.last().text);
         formats.append(range);
         m_text += span.text;
     }
@@ -75,11 +78,12 @@ void WidgetPromoNameState::refresh() {
 
     // A run's highlight goes under the first place its text occurs, in any letter case.
     const QString lowered = m_text.toLower();
-    for (const RichTextSpan& span : spans) {
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        const RichTextSpan& span = spans[i];
         if (!isColorRun(span.type)) continue;
         const qsizetype at = lowered.indexOf(span.text.toLower());
         if (at < 0) continue;
-        const QColor color = ToolsRichText::highlightColor(span.type);
+        const QColor color = runColors[i].highlight;
         for (const QRectF& box : m_layout->boxes(at, at + span.text.size()))
             m_highlights.append(QVariantMap{
                 {QStringLiteral("x"), box.left() + promo::PromoNameLook::kHighlightLeft},

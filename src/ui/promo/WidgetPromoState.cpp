@@ -5,11 +5,8 @@
 #include "branding/tools/TextStyleFont.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/display/ServiceDisplayScale.h"
-#include "support/events/ToolsEventBus.h"
-#include "support/logger/Log.h"
 #include "ui/kit/AssetUrl.h"
-
-#include <QCoreApplication>
+#include "ui/promo/PromotionPictureFailure.h"
 
 namespace gs {
 
@@ -53,21 +50,6 @@ QUrl WidgetPromoState::imageSource() const {
     return m_promotion.imageUrl.isEmpty() ? QUrl() : networkImageUrl(m_promotion.imageUrl);
 }
 
-void WidgetPromoState::imageFailed(bool byCard) {
-    const QString url = m_promotion.imageUrl;
-    if (url.isEmpty()) return;
-    // The image view reports a status, not a reason.
-    logE((byCard ? QStringLiteral("errorWidget ") : QStringLiteral("Failed show ")) + url,
-         QStringLiteral("the picture could not be downloaded or decoded"));
-    if (!service<ServiceAppContext>()->addFailedImageUrl(url)) return;
-    // On the next turn: the rebuild takes this card, and the failing image with it, away.
-    const std::weak_ptr<ToolsEventBus> bus = service<ToolsEventBus>();
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [bus] {
-            if (const auto alive = bus.lock()) alive->post(EventAppContextChanged());
-        },
-        Qt::QueuedConnection);
-}
+void WidgetPromoState::imageFailed() { promotionPictureFailed(QStringLiteral("errorWidget "), m_promotion.imageUrl); }
 
 } // namespace gs

@@ -13,7 +13,7 @@ namespace gs {
 
 // One promotion's card in the look of the design type: its picture (the stand-in while it has none), its
 // tags with the first accented, and its title. A picture that fails is dropped for the rest of the run and
-// the carousel rebuilds without the promotion. Uses ServiceAppContext and ToolsEventBus.
+// the carousel rebuilds without the promotion. Uses ServiceAppContext.
 class WidgetPromoState : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
@@ -60,8 +60,8 @@ public:
     QColor tagText() const { return m_look.tagText; }
     QFont tagFont() const { return m_tagFont; }
 
-    // The card's picture could not be shown: by the card itself (`byCard`) or by the loader fetching ahead.
-    Q_INVOKABLE void imageFailed(bool byCard);
+    // The card could not show its picture.
+    Q_INVOKABLE void imageFailed();
 
 private:
     void refresh() override;

@@ -10,6 +10,8 @@ Item {
     property alias sizeGroup: dish.sizeGroup
     // The colour around the card, which its rounded corners show.
     property color maskColor
+    // The width its photo is decoded at, shared with the carousel's loading ahead.
+    property real pictureWidth: width
 
     WidgetRecommendationState {
         id: dish
@@ -36,7 +38,7 @@ Item {
             width: dish.photoFillsWidth || implicitHeight <= 0 ? parent.width : Math.min(parent.width, height * implicitWidth / implicitHeight)
             visible: !dish.placeholderShown
             source: dish.photoSource
-            sourceSize.width: parent.width
+            sourceSize.width: card.pictureWidth
             fillMode: dish.photoFillsWidth ? Image.PreserveAspectCrop : Image.PreserveAspectFit
             onStatusChanged: if (status === Image.Error) dish.photoFailed()
         }
@@ -57,7 +59,8 @@ Item {
         x: dish.padding
         y: photoArea.height + dish.padding
         width: parent.width - 2 * dish.padding
-        height: Math.max(0, row.y - 10 - y)
+        // No height of its own: the name's size was fitted to two lines in the room above the row, and a
+        // height would cut the second line for the few pixels the text adds below its last line.
         text: dish.name
         font: dish.nameFont
         color: dish.nameColor

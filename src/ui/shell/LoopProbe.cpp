@@ -46,6 +46,7 @@ void LoopProbe::onTick() {
 }
 
 void LoopProbe::onFrame() {
+    print(QStringLiteral("frame %1 at-ms %2").arg(++m_frames).arg(monotonicMs()));
     const auto context = service<ServiceAppContext>()->context();
     const std::optional<QString> order = context && context->order ? context->order->number : std::nullopt;
     if (!order || order == m_drawnOrder) return;

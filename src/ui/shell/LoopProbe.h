@@ -12,8 +12,8 @@ class QQuickWindow;
 namespace gs {
 
 // A measuring aid for the hostile-input benchmark, on only when GUEST_SCREEN_LOOP_PROBE is set:
-// prints to standard error the longest time the event loop did not turn, and the order number
-// of the context each drawn frame shows, with monotonic times the benchmark shares.
+// prints to standard error the longest time the event loop did not turn, each frame drawn, and the
+// order number of the context a drawn frame shows, with monotonic times the benchmarks share.
 // Uses: Scheduler, ServiceAppContext.
 class LoopProbe {
 public:
@@ -28,6 +28,7 @@ private:
     QElapsedTimer m_sinceTick;
     qint64 m_windowStart = 0;
     qint64 m_longestGap = 0;
+    qint64 m_frames = 0;
     std::optional<QString> m_drawnOrder;
 };
 

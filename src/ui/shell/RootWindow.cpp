@@ -15,6 +15,7 @@
 #include "ui/kit/TintedIconProvider.h"
 #include "ui/shell/ManifestFonts.h"
 #include "ui/shell/NavigatorRoutes.h"
+#include "ui/shell/ToolkitWarnings.h"
 #include "ui/technician/ToolsFigma.h"
 
 #include <QDir>
@@ -57,7 +58,7 @@ void RootWindow::configureEngine(QQmlEngine& engine) {
 
 bool RootWindow::load(const QString& screen, bool fullScreen, QSize windowSize) {
     QObject::connect(&m_engine, &QQmlEngine::warnings, &m_engine, [](const QList<QQmlError>& warnings) {
-        for (const QQmlError& warning : warnings) App::handleToolkitError(warning.toString());
+        for (const QQmlError& warning : warnings) reportToolkitWarning(warning);
     });
     bool failed = false;
     QObject::connect(&m_engine, &QQmlApplicationEngine::objectCreationFailed, &m_engine, [&failed](const QUrl& url) {

@@ -1,5 +1,6 @@
 #include "ui/kit/NetworkImageProvider.h"
 
+#include "support/PictureBomb.h"
 #include "support/TestServices.h"
 #include "ui/kit/HandAnsweredServer.h"
 
@@ -95,6 +96,25 @@ TEST_F(NetworkImageProviderTest, MissingAndBrokenPicturesAreErrorsAndNothingIsCa
         EXPECT_TRUE(loggedFailure(url.toString(), error)) << url.toString().toStdString();
     }
     EXPECT_FALSE(QDir(dir.filePath("cache")).exists() && !QDir(dir.filePath("cache")).isEmpty());
+}
+
+TEST_F(NetworkImageProviderTest, APictureOfMorePixelsThanTheLimitIsRefusedFromItsHeaderUndecoded) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"30000 x 30000 RGBA", test::pngBombHeader({30000, 30000}, 6, 8)},
+        {"30000 x 30000 one-bit", test::pngBombHeader({30000, 30000}, 0, 1)},
+        {"one row past the limit", test::pngBombHeader({10000, 5001}, 6, 8)},
+    };
+    for (const Case& c : cases) {
+        const QUrl url = file(QString::fromLatin1(c.name) + ".png", c.bytes);
+        auto [image, error] = request(url);
+        EXPECT_TRUE(image.isNull()) << c.name;
+        EXPECT_TRUE(error.contains("is too large")) << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(loggedFailure(url.toString(), error)) << c.name;
+    }
 }
 
 // A server that dribbles its answer is given up at the whole download's limit, one that falls silent at

@@ -1,6 +1,7 @@
 // The dish photos' manager over the image cache's own, against pictures served on loopback.
 #include "app/services/ServiceDishImages.h"
 
+#include "support/PictureBomb.h"
 #include "support/TestServices.h"
 #include "support/events/ToolsEventBus.h"
 #include "ui/home/PictureServer.h"
@@ -34,6 +35,7 @@ protected:
             std::make_shared<DefaultImageCacheManager>(cache.filePath("images")));
         pictures.add("soup", photo());
         pictures.addBytes("broken", "not a picture at all");
+        pictures.addBytes("bomb", test::pngBombHeader({30000, 30000}, 6, 8));
         loaded = service<ToolsEventBus>()->subscribe<EventDishImageLoaded>(
             [this](const EventDishImageLoaded& event) { announced << event.imageUrl; });
     }
@@ -122,7 +124,7 @@ TEST_F(DishPhotosTest, OtherModesNeverSampleAPhoto) {
 
 TEST_F(DishPhotosTest, APhotoThatCannotBeHadIsLoggedAndFailsTheFetch) {
     useBackground("color_right");
-    for (const char* name : {"missing", "broken"}) {
+    for (const char* name : {"missing", "broken", "bomb"}) {
         SCOPED_TRACE(name);
         const QString url = pictures.url(name);
         EXPECT_ANY_THROW(fetch(url));
@@ -130,6 +132,7 @@ TEST_F(DishPhotosTest, APhotoThatCannotBeHadIsLoggedAndFailsTheFetch) {
         EXPECT_FALSE(dishes()->getColor(url));
         EXPECT_EQ(dishes()->queueLength(), 0);
     }
+    EXPECT_TRUE(services.log().contains("30000 x 30000 pixels is too large")); // refused before decoding
     EXPECT_TRUE(announced.isEmpty());
 }
 

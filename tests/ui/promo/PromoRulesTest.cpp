@@ -84,13 +84,13 @@ TEST(PromoRulesTest, ADishNameShrinksByWholeStepsFromItsSizeDownToTen) {
             << c.start << " fitting up to " << c.largestFitting;
 }
 
-TEST(PromoRulesTest, CardsOfAGroupStandBottomUpAndOneCardStandsAloneInTheMiddle) {
+TEST(PromoRulesTest, CardsOfAGroupStandBottomUpTheGapApartAndOneCardStandsAloneInTheMiddle) {
     const QSizeF page(400, 400);
     const QSizeF gap(10, 10);
     const double cell = 195; // (400 - 10) / 2
     const double gridWidth = cell * 176 / 225;
-    const double gridLeft = (cell - gridWidth) / 2;
-    const double right = cell + 10 + gridLeft;
+    const double gridLeft = (400 - 2 * gridWidth - 10) / 2; // the pair centred, 10 apart as the rows are
+    const double right = gridLeft + gridWidth + 10;
     const double top = 0, bottom = cell + 10;
     struct Case {
         int count;
@@ -109,6 +109,13 @@ TEST(PromoRulesTest, CardsOfAGroupStandBottomUpAndOneCardStandsAloneInTheMiddle)
             EXPECT_NEAR(cards[i].top(), c.corners[i].y(), 1e-9) << c.count << " card " << i;
             EXPECT_NEAR(cards[i].width() / cards[i].height(), 176.0 / 225, 1e-9);
         }
+    }
+    // However the page's shape limits the cards, they stand the gap apart both ways.
+    for (const QSizeF other : {QSizeF(400, 800), QSizeF(900, 400)}) {
+        const QList<QRectF> grid = promo::recommendationCards(4, other, gap);
+        EXPECT_NEAR(grid[1].left() - grid[0].right(), 10, 1e-9) << other.width();
+        EXPECT_NEAR(grid[0].top() - grid[2].bottom(), 10, 1e-9) << other.width();
+        EXPECT_NEAR(grid[0].left(), other.width() - grid[1].right(), 1e-9) << other.width();
     }
     const QList<QRectF> alone = promo::recommendationCards(1, page, gap);
     ASSERT_EQ(alone.size(), 1);
@@ -225,16 +232,19 @@ TEST(PromoRulesTest, ADishCardsBackgroundFollowsThePhotoOnlyWhereTheDesignSaysSo
         QRgb background, name, price, currency;
     };
     const std::vector<Case> cases{
-        {"basic", "light", Json::object(), std::nullopt, 0xFFFEFEFE, 0xFF101010, 0xFFFF1E1E, 0xFF606060},
-        {"basic", "light", Json{{"background_dish", "color_left"}}, photo, photo.rgba(), 0xFF101010, 0xFF101010,
-         0xFF101010},
-        {"basic", "light", Json{{"product_list_price_text_color", "#FF00FF00"}}, std::nullopt, 0xFFFEFEFE, 0xFF101010,
-         0xFF00FF00, 0xFF606060},
+        // The red price does not read on the white card as small text: the nearest grey of the palette does.
+        {"basic", "light", Json::object(), std::nullopt, 0xFFFEFEFE, 0xFF101010, 0xFF606060, 0xFF606060},
+        // On a dark photo's colour the dark texts give way to the palette's light grey.
+        {"basic", "light", Json{{"background_dish", "color_left"}}, photo, photo.rgba(), 0xFFD8D8D8, 0xFFD8D8D8,
+         0xFFD8D8D8},
+        {"basic", "light", Json{{"product_list_price_text_color", "#FF006400"}}, std::nullopt, 0xFFFEFEFE, 0xFF101010,
+         0xFF006400, 0xFF606060},
         {"classic", "dark", Json{{"background_dish", "default"}}, std::nullopt, 0xFF000000, 0xFFD8D8D8, 0xFFD1B155,
          0xFF808080},
-        // The modern presets swap the card between black and white; the name and price stay readable on both.
+        // The modern presets swap the card between black and white; the name and price stay readable on both,
+        // and the light grey currency turns to the palette's brown on white.
         {"modern", "light", Json::object(), std::nullopt, 0xFF000000, 0xFFF0F0F0, 0xFFFFDC60, 0xFFD0D0D0},
-        {"modern", "dark", Json::object(), std::nullopt, 0xFFFFFFFF, 0xFF202020, 0xFF202020, 0xFFD0D0D0},
+        {"modern", "dark", Json::object(), std::nullopt, 0xFFFFFFFF, 0xFF202020, 0xFF202020, 0xFFA34522},
     };
     for (const Case& c : cases) {
         test::useDesign(c.preset, c.theme, c.extra);

@@ -125,5 +125,19 @@ TEST_F(WidgetPromoBarStateTest, PagesNameTheirPromotionOrTheirDishes) {
     EXPECT_EQ(bar.currentIndex(), 0);
 }
 
+TEST_F(WidgetPromoBarStateTest, OnlyTheModernDesignPadsItsPages) {
+    test::setContext(contextWith(1, 0));
+    struct Case {
+        const char* design;
+        double padding;
+    };
+    for (const Case& c : std::vector<Case>{{"basic", 0}, {"classic", 0}, {"modern", 20}}) {
+        test::useDesign(c.design, "light");
+        WidgetPromoBarState bar;
+        EXPECT_EQ(bar.boxPaddingX(), c.padding) << c.design;
+        EXPECT_EQ(bar.boxPaddingY(), c.padding) << c.design;
+    }
+}
+
 } // namespace
 } // namespace gs

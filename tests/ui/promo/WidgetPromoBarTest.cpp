@@ -81,10 +81,13 @@ TEST_F(WidgetPromoBarTest, APromotionWhosePictureFailsLeavesTheCarouselOnceAndFo
     setLoyalty(promotion("Пропавшая", missing) + ", " + promotion("Без картинки", ""), "");
     ASSERT_TRUE(QTest::qWaitFor([&] { return service<ServiceAppContext>()->failedImageUrls().contains(missing); }));
     EXPECT_TRUE(services.log().contains("errorWidget " + missing));
+    // The loader fetching ahead says so too, once.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return services.log().contains("Failed show " + missing); }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("promoIndicator")->property("count").toInt() == 1; }));
     // The promotion without a picture shows the stand-in and is never counted as failed.
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown("promoStub"); }));
     EXPECT_EQ(service<ServiceAppContext>()->failedImageUrls(), QStringList{missing});
+    EXPECT_EQ(services.log().lines.filter("Failed show " + missing).size(), 1);
 }
 
 TEST_F(WidgetPromoBarTest, ADishCardContinuesItsPhotosBackgroundInTheColourRightMode) {
@@ -102,6 +105,26 @@ TEST_F(WidgetPromoBarTest, ADishWhosePhotoFailsShowsTheStandInOnTheDefaultBackgr
     setLoyalty("", dish("Суп", pictures.url("missing")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown("recommendationPlaceholder"); }));
     EXPECT_EQ(item("recommendationBackground")->property("color").value<QColor>(), QColor(0xFE, 0xFE, 0xFE));
+}
+
+TEST_F(WidgetPromoBarTest, ADishAloneOnItsPageShowsItsWholeNameOnTwoLines) {
+    for (const char* design : {"basic", "classic"}) {
+        test::useDesign(design, "dark");
+        setLoyalty("", dish("Суп тыквенный с гренками"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown("recommendationName"); }));
+        QQuickItem* name = item("recommendationName");
+        EXPECT_EQ(name->property("lineCount").toInt(), 2) << design;
+        EXPECT_FALSE(name->property("truncated").toBool()) << design;
+        // Clear of the weight and price below it.
+        EXPECT_LE(name->y() + name->height(), item("recommendationWeight")->parentItem()->y()) << design;
+    }
+}
+
+TEST_F(WidgetPromoBarTest, APictureAddressOfAnUnknownKindIsAWarningLineNotAnUnhandledError) {
+    setLoyalty(promotion("Акция", "picture://promo"), dish("Суп", "picture://soup"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("recommendationPlaceholder"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return services.log().contains("QML Image: "); }));
+    EXPECT_FALSE(services.log().contains("Unhandled error"));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "ui/promo/LaidOutText.h"
 #include "ui/promo/PromoRules.h"
 
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,6 +121,28 @@ TEST_F(WidgetPromoNameStateTest, BadMarkupShowsItsCharactersAndGetsNoHighlight) 
         title.setAvailableHeight(1000);
         EXPECT_EQ(title.text(), QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(title.highlights().size(), c.highlights) << c.name;
+    }
+}
+
+// In every face the designs use, a tight line height keeps the letters of two lines apart; a roomy one
+// is kept as it is.
+TEST_F(WidgetPromoNameStateTest, LinesOfATitleNeverTouchWhateverTheLineHeight) {
+    const QString first = QStringLiteral("ДЩЦ"), second = QStringLiteral("ЙЁЙ");
+    for (const char* family : {"PT Serif", "Manrope", "Roboto"}) {
+        QFont font(QString::fromLatin1(family));
+        font.setPixelSize(100);
+        const QFontMetricsF metrics(font);
+        const double inkBelow = metrics.tightBoundingRect(first).bottom();
+        const double inkAbove = -metrics.tightBoundingRect(second).top();
+        for (const double lineHeight : {0.6, 6.0 / 7, 2.0}) {
+            // Narrow enough that each word takes a line of its own.
+            const LaidOutText text(first + " " + second, font, lineHeight, 10, Qt::AlignLeft, 3);
+            ASSERT_EQ(text.shownLines(), 2);
+            const double apart = text.boxes(4, 7).first().top() - text.boxes(0, 3).first().top();
+            EXPECT_GE(apart + 1e-6, inkBelow + inkAbove + LaidOutText::kInkGap * 100) << family << " " << lineHeight;
+            EXPECT_GE(apart + 1e-6, 100 * lineHeight) << family << " " << lineHeight;
+            if (lineHeight == 2.0) EXPECT_DOUBLE_EQ(apart, 200) << family;
+        }
     }
 }
 
