@@ -5,6 +5,7 @@
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
+#include "app/services/ServiceHealthMetrics.h"
 #include "app/services/ServiceLinkWatch.h"
 #include "app/services/ServiceLogSender.h"
 #include "app/services/ServicePayloads.h"
@@ -69,6 +70,7 @@ QCoro::Task<void> App::init(std::shared_ptr<Config> product) {
     service<ServiceAppContext>();
     service<ServiceConnectionHealth>()->init();
     service<ServiceLinkWatch>()->init();
+    service<ServiceHealthMetrics>()->init();
     service<ServiceLumoraDebug>()->setDebugEnabled(true);
     service<ServiceLumoraDebug>()->setDebugLocked(false);
 }
