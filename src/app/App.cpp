@@ -19,6 +19,7 @@
 #include "support/SupportDi.h"
 #include "support/async/UnhandledErrors.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/logger/Log.h"
 #include "support/logger/Logger.h"
 #include "support/storage/AppPaths.h"
@@ -71,6 +72,7 @@ QCoro::Task<void> App::init(std::shared_ptr<Config> product) {
     service<ServiceConnectionHealth>()->init();
     service<ServiceLinkWatch>()->init();
     service<ServiceHealthMetrics>()->init();
+    service<ServiceDisplayScale>()->setTextScale(product->textScale());
     service<ServiceLumoraDebug>()->setDebugEnabled(true);
     service<ServiceLumoraDebug>()->setDebugLocked(false);
 }

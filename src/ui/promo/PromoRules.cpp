@@ -3,6 +3,8 @@
 #include "app/tools/ToolsMapperDecimal.h"
 #include "branding/services/DesignHelpers.h"
 #include "branding/tools/GlobalLink.h"
+#include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/tools/PriceText.h"
 #include "ui/kit/TextStyleAxis.h"
 
@@ -163,7 +165,8 @@ PromoNameLook promoNameLook(const QString& rawName) {
             look.centred = true;
             look.maxLines = 2;
         });
-    look.style = scaledTextStyle(look.style);
+    look.smallestSize = *scaledTextStyle(look.style).fontSize / 2;
+    look.style = guestTextStyle(look.style);
     const QString& family = look.style.fontFamily;
     if (family == QLatin1String("Pragmatica") || family == QLatin1String("Helsa Display")) {
         look.highlightTop = 11;
@@ -226,10 +229,12 @@ RecommendationLook recommendationLook(double k, const std::optional<QColor>& pho
             look.priceColor = dishColours ? price : priceOr(price);
         });
     if (photoColor) look.background = *photoColor;
-    look.nameStyle.fontSize = 12 * k;
+    // The card's own size sets the text's, and large text for guests enlarges it further.
+    const double textScale = service<ServiceDisplayScale>()->textScale();
+    look.nameStyle.fontSize = 12 * k * textScale;
     look.nameStyle.height = 7.0 / 6;
     look.nameStyle = condensed(look.nameStyle);
-    look.rowStyle.fontSize = 12 * k;
+    look.rowStyle.fontSize = 12 * k * textScale;
     look.rowStyle.height = 7.0 / 6;
     return look;
 }

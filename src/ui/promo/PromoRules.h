@@ -87,6 +87,9 @@ struct PromoNameLook {
     int maxLines = 3;
     bool centred = false;
     TextStyle style;
+    // The smallest size a long name shrinks to: half the size without large text, so large text
+    // never cuts a name that fits without it.
+    double smallestSize = 0;
     QColor color;
     double highlightTop = 0;
     double highlightHeightDelta = 0;

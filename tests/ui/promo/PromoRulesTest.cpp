@@ -1,6 +1,7 @@
 #include "ui/promo/PromoRules.h"
 
 #include "support/TestServices.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "ui/order/OrderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,18 @@ TEST(PromoRulesTest, ADishCardsBackgroundFollowsThePhotoOnlyWhereTheDesignSaysSo
         EXPECT_EQ(look.nameStyle.axis("wght"), 600);
         EXPECT_EQ(look.nameStyle.axis("wdth"), 80);
     }
+}
+
+TEST(PromoRules, LargeTextEnlargesTheDishCardsTextsBeyondTheCardsOwnSize) {
+    test::TestServices services{true};
+    test::useDesign("basic", "light");
+    const double k = 1.5;
+    const promo::RecommendationLook plain = promo::recommendationLook(k, std::nullopt);
+    EXPECT_DOUBLE_EQ(*plain.nameStyle.fontSize, 12 * k);
+    service<ServiceDisplayScale>()->setTextScale(1.4);
+    const promo::RecommendationLook large = promo::recommendationLook(k, std::nullopt);
+    EXPECT_DOUBLE_EQ(*large.nameStyle.fontSize, 12 * k * 1.4);
+    EXPECT_DOUBLE_EQ(*large.rowStyle.fontSize, 12 * k * 1.4);
 }
 
 } // namespace
