@@ -181,11 +181,14 @@ QSizeF recommendationCardSize(QSizeF cell, bool isSingle) {
     return {width, width / ratio};
 }
 
-RecommendationLayout recommendationLayout(double cardWidth, bool isSingle) {
+RecommendationLayout recommendationLayout(double cardWidth, bool isSingle, double textScale) {
     RecommendationLayout layout;
     layout.k = cardWidth / 176;
     layout.padding = isSingle ? 40 : 16 * layout.k;
-    layout.photoHeight = 135 * layout.k;
+    // Large text takes the room its name lines and price row need from the photo, so the name keeps its size.
+    const double textLine = 12 * layout.k * 7.0 / 6;
+    const double extraText = (textScale - 1) * (RecommendationLayout::kNameLines + 1);
+    layout.photoHeight = 135 * layout.k - extraText * textLine;
     layout.bottomGap = isSingle ? 14 : 0;
     return layout;
 }

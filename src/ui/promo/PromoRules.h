@@ -107,10 +107,12 @@ struct RecommendationLayout {
     double bottomGap = 0; // below the price row of a card alone on its page
     static constexpr double kRowGap = 10;
     static constexpr double kWeightGap = 5;
+    static constexpr int kNameLines = 2;
 };
 // The largest card of the card's aspect ratio (427/548 alone on its page, 176/225 in a grid) in `cell`.
 QSizeF recommendationCardSize(QSizeF cell, bool isSingle);
-RecommendationLayout recommendationLayout(double cardWidth, bool isSingle);
+// textScale: the installation's large-text factor (ServiceDisplayScale::textScale).
+RecommendationLayout recommendationLayout(double cardWidth, bool isSingle, double textScale);
 
 struct RecommendationLook {
     QColor background;

@@ -120,10 +120,10 @@ TEST(PromoRulesTest, CardsOfAGroupStandBottomUpAndOneCardStandsAloneInTheMiddle)
 }
 
 TEST(PromoRulesTest, ACardAloneHasPadding40AndGridCardsScaleTheirs) {
-    const promo::RecommendationLayout alone = promo::recommendationLayout(427, true);
+    const promo::RecommendationLayout alone = promo::recommendationLayout(427, true, 1.0);
     EXPECT_EQ(alone.padding, 40);
     EXPECT_EQ(alone.bottomGap, 14);
-    const promo::RecommendationLayout grid = promo::recommendationLayout(352, false);
+    const promo::RecommendationLayout grid = promo::recommendationLayout(352, false, 1.0);
     EXPECT_EQ(grid.k, 2);
     EXPECT_EQ(grid.padding, 32);
     EXPECT_EQ(grid.photoHeight, 270);
@@ -260,6 +260,18 @@ TEST(PromoRules, LargeTextEnlargesTheDishCardsTextsBeyondTheCardsOwnSize) {
     const promo::RecommendationLook large = promo::recommendationLook(k, std::nullopt);
     EXPECT_DOUBLE_EQ(*large.nameStyle.fontSize, 12 * k * 1.4);
     EXPECT_DOUBLE_EQ(*large.rowStyle.fontSize, 12 * k * 1.4);
+}
+
+TEST(PromoRules, LargeTextTakesTheRoomOfItsExtraLinesFromTheDishPhoto) {
+    const struct {
+        double textScale;
+        double photoHeight; // a grid card twice the reference width: k = 2
+    } cases[] = {{1.0, 270}, {1.4, 270 - 0.4 * 3 * 28}, {1.6, 270 - 0.6 * 3 * 28}};
+    for (const auto& c : cases) {
+        const promo::RecommendationLayout grid = promo::recommendationLayout(352, false, c.textScale);
+        EXPECT_DOUBLE_EQ(grid.photoHeight, c.photoHeight) << c.textScale;
+        EXPECT_EQ(grid.padding, 32);
+    }
 }
 
 } // namespace
