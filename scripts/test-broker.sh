@@ -43,6 +43,13 @@ broker_pid() {
 
 # Listening sockets only: a restart must not trip over its own connections in TIME_WAIT.
 port_in_use() { ss -Htln "sport = :$1" | grep -q .; }
+port_freed() {
+    for _ in $(seq 100); do
+        port_in_use "$1" || return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 # Below the usual ephemeral range, and unused in any state, so client sockets cannot collide.
 free_port() {
@@ -111,8 +118,9 @@ start() {
         AMQP_PASSWORD=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
         NODE_NAME=gs-test-$AMQP_PORT@localhost
     fi
-    port_in_use "$AMQP_PORT" && die "port $AMQP_PORT on 127.0.0.1 is taken"
-    port_in_use "$DIST_PORT" && die "port $DIST_PORT on 127.0.0.1 is taken"
+    # A node killed a moment ago may hold its ports a little longer (10 s at most).
+    port_freed "$AMQP_PORT" || die "port $AMQP_PORT on 127.0.0.1 is taken"
+    port_freed "$DIST_PORT" || die "port $DIST_PORT on 127.0.0.1 is taken"
 
     mkdir -p "$dir/home" "$dir/mnesia" "$dir/log"
     : >"$dir/rabbitmq.conf"
