@@ -12,7 +12,7 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qtqml
   qcoro-qt6-dev librabbitmq-dev nlohmann-json3-dev libzxing-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  rabbitmq-server iproute2 nftables procps vde-switch vde-wirefilter xvfb xauth
+  rabbitmq-server prometheus-node-exporter iproute2 nftables procps vde-switch vde-wirefilter xvfb xauth
   clang-format-14 qt6-declarative-dev-tools
   fonts-noto-core fonts-roboto-unhinted
 )

@@ -5,6 +5,7 @@
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
+#include "app/services/ServiceHealthMetrics.h"
 #include "app/services/ServiceLinkWatch.h"
 #include "app/services/ServiceLogSender.h"
 #include "app/services/ServicePayloads.h"
@@ -18,6 +19,7 @@
 #include "support/SupportDi.h"
 #include "support/async/UnhandledErrors.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/logger/Log.h"
 #include "support/logger/Logger.h"
 #include "support/storage/AppPaths.h"
@@ -69,6 +71,8 @@ QCoro::Task<void> App::init(std::shared_ptr<Config> product) {
     service<ServiceAppContext>();
     service<ServiceConnectionHealth>()->init();
     service<ServiceLinkWatch>()->init();
+    service<ServiceHealthMetrics>()->init();
+    service<ServiceDisplayScale>()->setTextScale(product->textScale());
     service<ServiceLumoraDebug>()->setDebugEnabled(true);
     service<ServiceLumoraDebug>()->setDebugLocked(false);
 }

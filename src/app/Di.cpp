@@ -10,6 +10,7 @@
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
 #include "app/services/ServiceDishImages.h"
+#include "app/services/ServiceHealthMetrics.h"
 #include "app/services/ServiceLinkWatch.h"
 #include "app/services/ServiceLogSender.h"
 #include "app/services/ServicePayloads.h"
@@ -76,6 +77,10 @@ QCoro::Task<void> setupDI() {
         [] { return std::make_shared<ServiceConnectionHealth>(service<Clock>(), service<Scheduler>()); });
     r.registerLazySingleton<ServiceLinkWatch>(
         [] { return std::make_shared<ServiceLinkWatch>(service<Clock>(), service<Scheduler>()); });
+    r.registerLazySingleton<ServiceHealthMetrics>([] {
+        return std::make_shared<ServiceHealthMetrics>(service<Config>()->metricsDir(), service<Clock>(),
+                                                      service<Scheduler>());
+    });
     r.registerLazySingleton<ServiceDevice>([] { return std::make_shared<ServiceDevice>(); });
     r.registerLazySingleton<AmqpService>([] { return std::make_shared<AmqpService>(); });
     r.registerLazySingleton<ServiceRabbit>([] { return std::make_shared<ServiceRabbit>(service<AmqpService>()); });

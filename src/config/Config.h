@@ -31,6 +31,10 @@ public:
     virtual QString defaultSettingsPin() const = 0;
     virtual QString homeDir() const = 0;
     virtual bool logToStderr() const = 0;
+    // The folder for the health metrics file; empty when none is written.
+    virtual QString metricsDir() const = 0;
+    // The factor the guest's texts are enlarged by, from 1.0 to 1.6.
+    virtual double textScale() const = 0;
 };
 
 } // namespace gs

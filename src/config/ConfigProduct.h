@@ -31,6 +31,8 @@ public:
     QString defaultSettingsPin() const override { return m_settings.settingsPin; }
     QString homeDir() const override { return m_settings.home; }
     bool logToStderr() const override { return m_settings.logToStderr; }
+    QString metricsDir() const override { return m_settings.metricsDir; }
+    double textScale() const override { return m_settings.textScale; }
 
     const InstallationSettings& settings() const { return m_settings; }
 

@@ -15,7 +15,7 @@ namespace gs {
 
 namespace {
 
-enum class Form { Text, Url, OptionalUrl, Flag, Pin, Window, Language };
+enum class Form { Text, Url, OptionalUrl, Flag, Pin, Window, Language, TextScale };
 
 struct Key {
     const char* name;
@@ -44,6 +44,8 @@ const std::vector<Key>& keys() {
         {"screen", Form::Text, [](S& s, const QString& v) { s.screen = v; }},
         {"window", Form::Window, [](S& s, const QString& v) { s.windowSize = *S::windowSizeFromText(v); }},
         {"language", Form::Language, [](S& s, const QString& v) { s.language = *S::languageFromText(v); }},
+        {"metrics_dir", Form::Text, [](S& s, const QString& v) { s.metricsDir = v; }},
+        {"text_scale", Form::TextScale, [](S& s, const QString& v) { s.textScale = *S::textScaleFromText(v); }},
     };
     return table;
 }
@@ -80,6 +82,10 @@ QString problemWith(Form form, const QString& value) {
         return InstallationSettings::languageFromText(value).has_value()
                    ? QString()
                    : QStringLiteral("expected a language code, for example ru or en");
+    case Form::TextScale:
+        return InstallationSettings::textScaleFromText(value).has_value()
+                   ? QString()
+                   : QStringLiteral("expected a number from 1.0 to 1.6, for example 1.4");
     }
     return {};
 }
@@ -110,6 +116,15 @@ std::optional<QString> InstallationSettings::languageFromText(const QString& tex
     const QString lower = text.toLower();
     if (!form.match(lower).hasMatch()) return std::nullopt;
     return lower;
+}
+
+std::optional<double> InstallationSettings::textScaleFromText(const QString& text) {
+    // Digits with a point only: no exponent, no "nan" or "inf", whatever the locale.
+    static const QRegularExpression form(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{1,6})?$"));
+    if (!form.match(text).hasMatch()) return std::nullopt;
+    const double scale = text.toDouble();
+    if (scale < kMinTextScale || scale > kMaxTextScale) return std::nullopt;
+    return scale;
 }
 
 QString InstallationSettings::findFile(const QString& executableDir) {

@@ -36,6 +36,12 @@ struct InstallationSettings {
     QSize windowSize; // "window": invalid (the default, "fullscreen") for full screen, else a normal window
     // The guest texts' language, lower-cased; one the translation file lacks falls back to Russian.
     QString language = QStringLiteral("ru");
+    // Where the health metrics file for a Prometheus textfile collector goes; empty: not written.
+    QString metricsDir;
+    // Enlarges the guest's texts for guests who read badly; the technician's screens keep their size.
+    double textScale = 1.0;
+    static constexpr double kMinTextScale = 1.0;
+    static constexpr double kMaxTextScale = 1.6;
 
     static constexpr const char* kFileName = "guest-screen.ini";
 
@@ -47,6 +53,9 @@ struct InstallationSettings {
 
     // A language code such as "en" or "pt-br", lower-cased; none for anything else.
     static std::optional<QString> languageFromText(const QString& text);
+
+    // A number from kMinTextScale to kMaxTextScale; none for anything else.
+    static std::optional<double> textScaleFromText(const QString& text);
 
     // Throws SettingsError naming the file or variable and the key.
     static InstallationSettings load(const QString& iniPath, const QProcessEnvironment& env);

@@ -29,6 +29,8 @@ public:
     // An error known only by its description (an uncaught error's text).
     virtual void captureException(const QString& type, const QString& value) = 0;
     virtual void captureEvent(ErrorEvent event) = 0;
+    // Errors reported since start-up, sent or not (tracking off, sampled out, unreachable).
+    virtual qint64 reportedCount() const = 0;
 };
 
 } // namespace gs

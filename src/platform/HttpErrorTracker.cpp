@@ -44,6 +44,7 @@ void HttpErrorTracker::captureException(const QString& type, const QString& valu
 }
 
 void HttpErrorTracker::captureEvent(ErrorEvent event) {
+    ++m_reported;
     if (!m_dsn) return;
     if (m_options.sampleRate < 1.0 && QRandomGenerator::global()->generateDouble() >= m_options.sampleRate) return;
 

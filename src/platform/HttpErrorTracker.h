@@ -24,6 +24,7 @@ public:
     void captureException(const std::exception_ptr& error) override;
     void captureException(const QString& type, const QString& value) override;
     void captureEvent(ErrorEvent event) override;
+    qint64 reportedCount() const override { return m_reported; }
 
 private:
     Json eventJson(const ErrorEvent& event) const;
@@ -32,6 +33,7 @@ private:
     std::shared_ptr<Clock> m_clock;
     ErrorTrackerOptions m_options;
     std::optional<ErrorTrackingDsn> m_dsn;
+    qint64 m_reported = 0;
 };
 
 } // namespace gs

@@ -2,6 +2,7 @@
 
 #include "support/debug/SlowRequestSetting.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/display/FramesDrawn.h"
 #include "support/events/ToolsEventBus.h"
 #include "support/logger/LoggerSetup.h"
 #include "support/storage/AppPaths.h"
@@ -26,6 +27,7 @@ QCoro::Task<void> setupSupportDI(Logger::Outputs additionalListLogOutput) {
     r.registerLazySingleton<ToolsStorage>([] { return std::make_shared<ToolsStorage>(); });
     r.registerLazySingleton<ToolsFlushbar>([] { return std::make_shared<ToolsFlushbar>(service<Scheduler>()); });
     r.registerLazySingleton<ToolsNavigator>([] { return std::make_shared<ToolsNavigator>(Route{}); });
+    r.registerLazySingleton<FramesDrawn>([] { return std::make_shared<FramesDrawn>(); });
     r.registerLazySingleton<ToolsMapper>([] { return std::make_shared<ToolsMapper>(); });
     r.registerLazySingleton<ToolsEventBus>([] { return std::make_shared<ToolsEventBus>(); });
     r.registerLazySingleton<TranslatorService>([] { return std::make_shared<TranslatorService>(); });

@@ -111,7 +111,8 @@ Json loyaltyWith(Json promotions, Json dishes) {
 
 } // namespace
 
-QCoro::Task<bool> shootPromo(Gallery& gallery, const QString& prefix, const sim::FakePictureServer& pictures) {
+QCoro::Task<bool> shootPromo(Gallery& gallery, const QString& prefix, const QString& suffix,
+                             const sim::FakePictureServer& pictures) {
     const QString pizza = pictures.url(QStringLiteral("promo_pizza.jpg"));
     const Json promotions = Json::array({
         promotion("Пицца @GENERAL@Маргарита@GENERAL@ за полцены по будням", pizza, {"Хит", "Только сегодня"}),
@@ -140,7 +141,7 @@ QCoro::Task<bool> shootPromo(Gallery& gallery, const QString& prefix, const sim:
     for (const auto& scene : scenes) {
         service<ServiceAppContext>()->setContext(AppContext::fromJson(context(order(fewPositions(), scene.loyalty))));
         // Dish photos pass the dish photos' manager on the way.
-        ok = co_await gallery.shoot(prefix + QString::fromLatin1(scene.name), 1500ms) && ok;
+        ok = co_await gallery.shoot(prefix + QString::fromLatin1(scene.name) + suffix, 1500ms) && ok;
     }
     service<ServiceAppContext>()->clear();
     co_return ok;

@@ -15,6 +15,7 @@ QCoro::Task<bool> shootHome(Gallery& gallery, const QString& prefix, const QStri
                             const sim::FakePictureServer& pictures, ManualScheduler& linkTime);
 // The promotion carousel: promotions with tags and marked names, four dishes, one dish, and the pill of
 // many pages.
-QCoro::Task<bool> shootPromo(Gallery& gallery, const QString& prefix, const sim::FakePictureServer& pictures);
+QCoro::Task<bool> shootPromo(Gallery& gallery, const QString& prefix, const QString& suffix,
+                             const sim::FakePictureServer& pictures);
 
 } // namespace gs::gallery

@@ -10,6 +10,7 @@
 #include "branding/translate/Translate.h"
 #include "config/ConfigProduct.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/time/ManualScheduler.h"
 #include "support/ui/ToolsNavigator.h"
 #include "terminal-sim/fakes/FakeAuthServer.h"
@@ -33,6 +34,8 @@ namespace {
 
 using namespace std::chrono_literals;
 const QString kPassword = QStringLiteral("gallery");
+const double kLargeText =
+    qEnvironmentVariableIsSet("GS_GALLERY_TEXT_SCALE") ? qEnvironmentVariable("GS_GALLERY_TEXT_SCALE").toDouble() : 1.4;
 
 QCoro::Task<int> render(const QString& outDir) {
     gs::sim::FakeAuthServer auth(QStringLiteral("master"), QStringLiteral("guest-screen-app"), kPassword);
@@ -83,11 +86,26 @@ QCoro::Task<int> render(const QString& outDir) {
             const QString prefix = preset + QLatin1Char('_') + theme + QLatin1Char('_');
             ok = co_await gs::gallery::shootKitAndDialogs(gallery, prefix) && ok;
             ok = co_await gs::gallery::shootHome(gallery, prefix, {}, pictures, *linkTime) && ok;
-            ok = co_await gs::gallery::shootPromo(gallery, prefix, pictures) && ok;
+            ok = co_await gs::gallery::shootPromo(gallery, prefix, {}, pictures) && ok;
             ok = co_await gs::gallery::shootTechnicianDialogs(gallery, prefix) && ok;
         }
     }
     ok = co_await gs::gallery::shootTechnicianScreens(gallery) && ok;
+
+    // Large text for guests who read badly: the guest's screens at the text scale 1.4.
+    gs::service<gs::ServiceDisplayScale>()->setTextScale(kLargeText);
+    const QString largeSuffix = QStringLiteral("_text") + QString::number(kLargeText);
+    for (const QString& preset : {QStringLiteral("basic"), QStringLiteral("classic"), QStringLiteral("modern")}) {
+        for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            gs::service<gs::ServiceAppContext>()->clear();
+            design->setDesignConfigType(preset);
+            design->setDesignConfigColor(theme);
+            const QString prefix = preset + QLatin1Char('_') + theme + QLatin1Char('_');
+            ok = co_await gs::gallery::shootHome(gallery, prefix, largeSuffix, pictures, *linkTime) && ok;
+            ok = co_await gs::gallery::shootPromo(gallery, prefix, largeSuffix, pictures) && ok;
+        }
+    }
+    gs::service<gs::ServiceDisplayScale>()->setTextScale(1.0);
 
     // The guest texts in English, for one design type.
     const auto english = std::make_shared<gs::Translate>(QStringLiteral("en"), QStringLiteral("ru"));

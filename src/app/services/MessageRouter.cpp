@@ -71,7 +71,7 @@ bool MessageRouter::onMessage(const QByteArray& body) {
         logE(QStringLiteral("Отклонено сообщение больше допустимого размера size[") + QString::number(body.size()) +
              QStringLiteral("] limit[") + QString::number(kMaxBodyBytes) + QLatin1Char(']'));
         health->markRabbitMessageReceived();
-        health->markRabbitIgnored(QStringLiteral("размер_больше_допустимого"));
+        health->markRabbitIgnored(QString::fromUtf8(kTooLargeReason));
         return hasWaitingContext();
     }
     std::optional<Json> parsed;

@@ -26,6 +26,8 @@ public:
     // A message of 10 000 order positions takes about 1.6 MB; a real order of a few hundred
     // positions with modifiers stays far below this, and larger bodies are refused unparsed.
     static constexpr qsizetype kMaxBodyBytes = 512 * 1024;
+    // The ignore reason of a body over kMaxBodyBytes, which is refused unread.
+    static constexpr const char* kTooLargeReason = "размер_больше_допустимого";
 
     // Handles one delivery as it arrives; true when a context now waits for applyLatest().
     bool onMessage(const QByteArray& body);

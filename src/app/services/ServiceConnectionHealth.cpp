@@ -39,19 +39,19 @@ void ServiceConnectionHealth::logWindowSummary() {
     const QStringList parts{
         part(QStringLiteral("Сводка состояния подключения окноМинут"), windowMinutes),
         part(QStringLiteral("rabbitПодключенСейчас"), boolText(m_rabbitConnectedNow)),
-        part(QStringLiteral("rabbitПодключения"), m_rabbitConnects),
-        part(QStringLiteral("rabbitОтключения"), m_rabbitDisconnects),
-        part(QStringLiteral("rabbitОшибки"), m_rabbitErrors),
-        part(QStringLiteral("rabbitСообщения"), m_rabbitMessages),
-        part(QStringLiteral("обновленияКонтекста"), m_contextUpdates),
-        part(QStringLiteral("ошибкиДекодированияRabbit"), m_rabbitDecodeErrors),
-        part(QStringLiteral("subscribeУспех"), m_subscribeSuccesses),
-        part(QStringLiteral("subscribeОшибки"), m_subscribeErrors),
-        part(QStringLiteral("reconnectОшибки"), m_reconnectFailures),
-        part(QStringLiteral("reconnectЗапланировано"), m_reconnectsScheduled),
-        part(QStringLiteral("игнорыПоПричинам"), mapForm(m_ignoredByReason)),
-        part(QStringLiteral("subscribeУспехПоИсточнику"), mapForm(m_subscribeSuccessBySource)),
-        part(QStringLiteral("subscribeОшибкиПоИсточнику"), mapForm(m_subscribeErrorsBySource)),
+        part(QStringLiteral("rabbitПодключения"), m_window.rabbitConnects),
+        part(QStringLiteral("rabbitОтключения"), m_window.rabbitDisconnects),
+        part(QStringLiteral("rabbitОшибки"), m_window.rabbitErrors),
+        part(QStringLiteral("rabbitСообщения"), m_window.rabbitMessages),
+        part(QStringLiteral("обновленияКонтекста"), m_window.contextUpdates),
+        part(QStringLiteral("ошибкиДекодированияRabbit"), m_window.rabbitDecodeErrors),
+        part(QStringLiteral("subscribeУспех"), m_window.subscribeSuccesses),
+        part(QStringLiteral("subscribeОшибки"), m_window.subscribeErrors),
+        part(QStringLiteral("reconnectОшибки"), m_window.reconnectFailures),
+        part(QStringLiteral("reconnectЗапланировано"), m_window.reconnectsScheduled),
+        part(QStringLiteral("игнорыПоПричинам"), mapForm(m_window.ignoredByReason)),
+        part(QStringLiteral("subscribeУспехПоИсточнику"), mapForm(m_window.subscribeSuccessBySource)),
+        part(QStringLiteral("subscribeОшибкиПоИсточнику"), mapForm(m_window.subscribeErrorsBySource)),
         part(QStringLiteral("последнееПодключениеRabbit"), timestampForm(m_lastRabbitConnectedAt)),
         part(QStringLiteral("последнееОтключениеRabbit"), timestampForm(m_lastRabbitDisconnectedAt)),
         part(QStringLiteral("последняяОшибкаRabbit"), timestampForm(m_lastRabbitErrorAt)),
@@ -71,36 +71,36 @@ void ServiceConnectionHealth::onDispose() {
 
 void ServiceConnectionHealth::markRabbitConnected() {
     m_rabbitConnectedNow = true;
-    ++m_rabbitConnects;
+    count(&LinkCounts::rabbitConnects);
     m_lastRabbitConnectedAt = m_clock->now();
     tellLink(LinkSignal::BrokerUp);
 }
 
 void ServiceConnectionHealth::markRabbitDisconnected() {
     m_rabbitConnectedNow = false;
-    ++m_rabbitDisconnects;
+    count(&LinkCounts::rabbitDisconnects);
     m_lastRabbitDisconnectedAt = m_clock->now();
     tellLink(LinkSignal::BrokerLost);
 }
 
 void ServiceConnectionHealth::markRabbitError(const std::exception& error) {
-    ++m_rabbitErrors;
+    count(&LinkCounts::rabbitErrors);
     m_lastRabbitErrorAt = m_clock->now();
     logE(QStringLiteral("Мониторинг подключения: ошибка Rabbit [") + errorText(error) + QLatin1Char(']'));
     tellLink(LinkSignal::BrokerLost);
 }
 
-void ServiceConnectionHealth::markRabbitMessageReceived() { ++m_rabbitMessages; }
+void ServiceConnectionHealth::markRabbitMessageReceived() { count(&LinkCounts::rabbitMessages); }
 
 void ServiceConnectionHealth::markRabbitDecodeError(const std::exception& error) {
-    ++m_rabbitDecodeErrors;
+    count(&LinkCounts::rabbitDecodeErrors);
     logE(QStringLiteral("Мониторинг подключения: ошибка декодирования Rabbit [") + errorText(error) + QLatin1Char(']'));
 }
 
-void ServiceConnectionHealth::markRabbitIgnored(const QString& reason) { increment(m_ignoredByReason, reason); }
+void ServiceConnectionHealth::markRabbitIgnored(const QString& reason) { count(&LinkCounts::ignoredByReason, reason); }
 
 void ServiceConnectionHealth::markContextUpdated(const std::optional<QDateTime>& createdAt) {
-    ++m_contextUpdates;
+    count(&LinkCounts::contextUpdates);
     m_lastContextUpdatedAt = m_clock->now();
     if (createdAt)
         logI(QStringLiteral("Мониторинг подключения: контекст обновлен createdAt[") + dateTimeText(*createdAt) +
@@ -108,30 +108,30 @@ void ServiceConnectionHealth::markContextUpdated(const std::optional<QDateTime>&
 }
 
 void ServiceConnectionHealth::markSubscribeSuccess(const QString& source) {
-    ++m_subscribeSuccesses;
+    count(&LinkCounts::subscribeSuccesses);
     m_lastSubscribeSuccessAt = m_clock->now();
-    increment(m_subscribeSuccessBySource, source);
+    count(&LinkCounts::subscribeSuccessBySource, source);
     tellLink(LinkSignal::SubscribeUp);
 }
 
 void ServiceConnectionHealth::markSubscribeError(const std::exception& error, const QString& source) {
-    ++m_subscribeErrors;
+    count(&LinkCounts::subscribeErrors);
     m_lastSubscribeErrorAt = m_clock->now();
-    increment(m_subscribeErrorsBySource, source);
+    count(&LinkCounts::subscribeErrorsBySource, source);
     logE(QStringLiteral("Мониторинг подключения: ошибка subscribe источник[") + source + QStringLiteral("] ошибка[") +
          errorText(error) + QLatin1Char(']'));
     tellLink(LinkSignal::SubscribeFailing);
 }
 
 void ServiceConnectionHealth::markReconnectFailed(const std::exception& error, const QString& source) {
-    ++m_reconnectFailures;
+    count(&LinkCounts::reconnectFailures);
     logE(QStringLiteral("Мониторинг подключения: ошибка полного реконнекта источник[") + source +
          QStringLiteral("] ошибка[") + errorText(error) + QLatin1Char(']'));
     tellLink(LinkSignal::BrokerLost); // the link was not rebuilt
 }
 
 void ServiceConnectionHealth::markReconnectScheduled(qint64 attempt, Milliseconds delay, const QString& source) {
-    ++m_reconnectsScheduled;
+    count(&LinkCounts::reconnectsScheduled);
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(delay).count();
     logI(QStringLiteral("Мониторинг подключения: запланирован реконнект источник[") + source +
          QStringLiteral("] attempt[") + QString::number(attempt) + QStringLiteral("] delaySec[") +
@@ -139,13 +139,24 @@ void ServiceConnectionHealth::markReconnectScheduled(qint64 attempt, Millisecond
 }
 
 void ServiceConnectionHealth::tellLink(LinkSignal signal) const {
-    if (!m_linkListener) return;
-    // A mark never fails its caller, whatever the listener does.
-    try {
-        m_linkListener(signal);
-    } catch (const std::exception& e) {
-        logE(QStringLiteral("Мониторинг подключения: ошибка слушателя связи [") + errorText(e) + QLatin1Char(']'));
+    // A mark never fails its caller, whatever a listener does.
+    for (const LinkListener& listener : m_linkListeners) {
+        try {
+            listener(signal);
+        } catch (const std::exception& e) {
+            logE(QStringLiteral("Мониторинг подключения: ошибка слушателя связи [") + errorText(e) + QLatin1Char(']'));
+        }
     }
+}
+
+void ServiceConnectionHealth::count(qint64 LinkCounts::*counter) {
+    ++(m_window.*counter);
+    ++(m_sinceStart.*counter);
+}
+
+void ServiceConnectionHealth::count(OrderedCounts LinkCounts::*counts, const QString& key) {
+    increment(m_window.*counts, key);
+    increment(m_sinceStart.*counts, key);
 }
 
 void ServiceConnectionHealth::increment(OrderedCounts& counts, const QString& key) {
@@ -171,19 +182,7 @@ QString ServiceConnectionHealth::timestampForm(const std::optional<QDateTime>& v
 
 void ServiceConnectionHealth::resetWindow() {
     m_windowStartedAt = m_clock->now();
-    m_rabbitConnects = 0;
-    m_rabbitDisconnects = 0;
-    m_rabbitErrors = 0;
-    m_rabbitMessages = 0;
-    m_contextUpdates = 0;
-    m_rabbitDecodeErrors = 0;
-    m_subscribeSuccesses = 0;
-    m_subscribeErrors = 0;
-    m_reconnectFailures = 0;
-    m_reconnectsScheduled = 0;
-    m_ignoredByReason.clear();
-    m_subscribeSuccessBySource.clear();
-    m_subscribeErrorsBySource.clear();
+    m_window = LinkCounts();
 }
 
 } // namespace gs

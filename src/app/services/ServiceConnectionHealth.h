@@ -18,6 +18,26 @@ namespace gs {
 // What a mark says about the link to the terminal.
 enum class LinkSignal { BrokerUp, BrokerLost, SubscribeUp, SubscribeFailing };
 
+// Counts by text, in the order the texts first appeared.
+using OrderedCounts = std::vector<std::pair<QString, qint64>>;
+
+// The counters of the link's events, over one window or since start-up.
+struct LinkCounts {
+    qint64 rabbitConnects = 0;
+    qint64 rabbitDisconnects = 0;
+    qint64 rabbitErrors = 0;
+    qint64 rabbitMessages = 0;
+    qint64 contextUpdates = 0;
+    qint64 rabbitDecodeErrors = 0;
+    qint64 subscribeSuccesses = 0;
+    qint64 subscribeErrors = 0;
+    qint64 reconnectFailures = 0;
+    qint64 reconnectsScheduled = 0;
+    OrderedCounts ignoredByReason;
+    OrderedCounts subscribeSuccessBySource;
+    OrderedCounts subscribeErrorsBySource;
+};
+
 // Counts the link's events (broker connects, errors, messages, subscriptions, reconnects) over
 // windows of 30 minutes and logs one summary line per window. Purely observational: no mark can
 // fail or change what its caller does.
@@ -44,13 +64,17 @@ public:
     void markReconnectFailed(const std::exception& error, const QString& source);
     void markReconnectScheduled(qint64 attempt, Milliseconds delay, const QString& source);
 
-    // Told after every mark about the broker, the subscription or a failed full reconnect.
-    void setLinkListener(LinkListener listener) { m_linkListener = std::move(listener); }
+    // Each is told after every mark about the broker, the subscription or a failed full reconnect.
+    void addLinkListener(LinkListener listener) { m_linkListeners.push_back(std::move(listener)); }
+
+    // For exporters, which need counts that no window resets.
+    const LinkCounts& sinceStart() const { return m_sinceStart; }
+    bool rabbitConnectedNow() const { return m_rabbitConnectedNow; }
+    const std::optional<QDateTime>& lastContextUpdatedAt() const { return m_lastContextUpdatedAt; }
 
 private:
-    // Counts by text, in the order the texts first appeared.
-    using OrderedCounts = std::vector<std::pair<QString, qint64>>;
-
+    void count(qint64 LinkCounts::*counter);
+    void count(OrderedCounts LinkCounts::*counts, const QString& key);
     static void increment(OrderedCounts& counts, const QString& key);
     static QString mapForm(const OrderedCounts& counts);
     static QString timestampForm(const std::optional<QDateTime>& value);
@@ -59,7 +83,7 @@ private:
 
     std::shared_ptr<Clock> m_clock;
     std::shared_ptr<Scheduler> m_scheduler;
-    LinkListener m_linkListener;
+    std::vector<LinkListener> m_linkListeners;
     TimerHandle m_summaryTimer;
     QDateTime m_windowStartedAt;
 
@@ -71,19 +95,8 @@ private:
     std::optional<QDateTime> m_lastSubscribeSuccessAt;
     std::optional<QDateTime> m_lastSubscribeErrorAt;
 
-    qint64 m_rabbitConnects = 0;
-    qint64 m_rabbitDisconnects = 0;
-    qint64 m_rabbitErrors = 0;
-    qint64 m_rabbitMessages = 0;
-    qint64 m_contextUpdates = 0;
-    qint64 m_rabbitDecodeErrors = 0;
-    qint64 m_subscribeSuccesses = 0;
-    qint64 m_subscribeErrors = 0;
-    qint64 m_reconnectFailures = 0;
-    qint64 m_reconnectsScheduled = 0;
-    OrderedCounts m_ignoredByReason;
-    OrderedCounts m_subscribeSuccessBySource;
-    OrderedCounts m_subscribeErrorsBySource;
+    LinkCounts m_window;
+    LinkCounts m_sinceStart;
 };
 
 } // namespace gs

@@ -17,7 +17,7 @@ ServiceLinkWatch::~ServiceLinkWatch() {
 
 void ServiceLinkWatch::init() {
     std::weak_ptr<ServiceLinkWatch> weak = weak_from_this();
-    service<ServiceConnectionHealth>()->setLinkListener([weak](LinkSignal signal) {
+    service<ServiceConnectionHealth>()->addLinkListener([weak](LinkSignal signal) {
         if (auto self = weak.lock()) self->onLink(signal);
     });
     const auto bus = service<ToolsEventBus>();

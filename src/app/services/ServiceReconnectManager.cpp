@@ -67,6 +67,7 @@ QCoro::Task<void> ServiceReconnectManager::runFullReconnect(QString reason) {
         co_return;
     }
     m_isRunning = true;
+    ++m_runsStarted;
     m_retryTimer.cancel();
     m_requestTimer.cancel();
     logI(prefix(reason) + QStringLiteral("старт полного реконнекта attempt[") + QString::number(m_attempt + 1) +

@@ -25,6 +25,8 @@ public:
 
     qint64 attempt() const { return m_attempt; }
     bool isRunning() const { return m_isRunning; }
+    // Runs started since start-up, first tries and retries alike.
+    qint64 runsStarted() const { return m_runsStarted; }
 
 private:
     void scheduleRetry(const QString& reason);
@@ -34,6 +36,7 @@ private:
     bool m_isRunning = false;
     bool m_repeatRequested = false;
     qint64 m_attempt = 0;
+    qint64 m_runsStarted = 0;
     TimerHandle m_requestTimer;
     TimerHandle m_retryTimer;
     std::optional<QString> m_pendingReason;

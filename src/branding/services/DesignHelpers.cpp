@@ -20,6 +20,11 @@ TextStyle scaledTextStyle(TextStyle style) {
     return style;
 }
 
+TextStyle guestTextStyle(TextStyle style) {
+    style.fontSize = service<ServiceDisplayScale>()->scaleGuestF(style.fontSize.value_or(28));
+    return style;
+}
+
 bool isBasic() { return currentDesignConfig().isBasic(); }
 bool isModern() { return currentDesignConfig().isModern(); }
 

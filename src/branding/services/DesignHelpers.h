@@ -36,6 +36,13 @@ template <typename B, typename C, typename M> TextStyle textSwitch(B&& basic, C&
     return scaledTextStyle(configSwitch(std::forward<B>(basic), std::forward<C>(classic), std::forward<M>(modern)));
 }
 
+// The same for the guest's screens, whose texts the installation may enlarge (ServiceDisplayScale::textScale).
+TextStyle guestTextStyle(TextStyle style);
+
+template <typename B, typename C, typename M> TextStyle guestTextSwitch(B&& basic, C&& classic, M&& modern) {
+    return guestTextStyle(configSwitch(std::forward<B>(basic), std::forward<C>(classic), std::forward<M>(modern)));
+}
+
 bool isBasic();
 bool isModern();
 

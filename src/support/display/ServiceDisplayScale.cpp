@@ -39,4 +39,11 @@ void ServiceDisplayScale::init(QSizeF logicalSize, double devicePixelRatio, bool
     Q_EMIT scaleChanged();
 }
 
+void ServiceDisplayScale::setTextScale(double textScale) {
+    if (textScale == m_textScale) return;
+    m_textScale = textScale;
+    logI(QStringLiteral("Text scale for guests [%1]").arg(shortestDoubleText(textScale)));
+    Q_EMIT scaleChanged();
+}
+
 } // namespace gs

@@ -145,18 +145,18 @@ QColor placeholderIconColor() {
 }
 
 TextStyle greetingStyle() {
-    return textSwitch([](B r) { return r.styleMedium20; }, [](C r) { return r.styleMedium20; },
-                      [](M r) { return r.styleMedium20; });
+    return guestTextSwitch([](B r) { return r.styleMedium20; }, [](C r) { return r.styleMedium20; },
+                           [](M r) { return r.styleMedium20; });
 }
 
 TextStyle bodyStyle() {
-    return textSwitch([](B r) { return r.styleGSmall2; }, [](C r) { return r.styleSmall14; },
-                      [](M r) { return r.styleSmall14; });
+    return guestTextSwitch([](B r) { return r.styleGSmall2; }, [](C r) { return r.styleSmall14; },
+                           [](M r) { return r.styleSmall14; });
 }
 
 TextStyle labelStyle() {
-    return textSwitch([](B r) { return r.styleSmall12; }, [](C r) { return r.styleSmall12; },
-                      [](M r) { return r.styleSmall12; });
+    return guestTextSwitch([](B r) { return r.styleSmall12; }, [](C r) { return r.styleSmall12; },
+                           [](M r) { return r.styleSmall12; });
 }
 
 } // namespace gs::home

@@ -6,7 +6,8 @@ import GuestScreen
 Rectangle {
     id: anonym
     visible: anonymState.shown
-    implicitHeight: Sizes.h(208)
+    // Taller only when large text needs it, so no line is cut.
+    implicitHeight: Math.max(Sizes.h(208), texts.implicitHeight + Sizes.h(40))
     radius: 10
     color: anonymState.cardColor
 

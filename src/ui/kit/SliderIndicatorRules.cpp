@@ -13,12 +13,13 @@ using C = const DesignConfigClassic&;
 using M = const DesignConfigModern&;
 
 TextStyle pillStyle(bool dark) {
-    return textSwitch([&](B r) { return dark ? r.styleSmall14 : r.styleSmall12; }, [](C r) { return r.styleSmall12; },
-                      [](M r) {
-                          TextStyle style = r.styleSmall14;
-                          style.height = 1.0;
-                          return kit::withAxis(style, QStringLiteral("wght"), 700);
-                      });
+    return guestTextSwitch([&](B r) { return dark ? r.styleSmall14 : r.styleSmall12; },
+                           [](C r) { return r.styleSmall12; },
+                           [](M r) {
+                               TextStyle style = r.styleSmall14;
+                               style.height = 1.0;
+                               return kit::withAxis(style, QStringLiteral("wght"), 700);
+                           });
 }
 } // namespace
 

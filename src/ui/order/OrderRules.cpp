@@ -99,18 +99,18 @@ QColor boxTextColor(bool highlighted) {
 QColor valueColor(bool highlighted) { return highlighted ? accentColor() : mutedColor(); }
 
 TextStyle titleStyle() {
-    return textSwitch([](B r) { return r.styleMedium20; }, [](C r) { return r.styleMedium20; },
-                      [](M r) { return r.styleMedium20; });
+    return guestTextSwitch([](B r) { return r.styleMedium20; }, [](C r) { return r.styleMedium20; },
+                           [](M r) { return r.styleMedium20; });
 }
 
 TextStyle nameStyle() {
-    return textSwitch([](B r) { return r.styleSmall14; }, [](C r) { return r.styleSmall14; },
-                      [](M r) { return r.styleSmall14; });
+    return guestTextSwitch([](B r) { return r.styleSmall14; }, [](C r) { return r.styleSmall14; },
+                           [](M r) { return r.styleSmall14; });
 }
 
 TextStyle modifierStyle() {
-    return textSwitch([](B r) { return r.styleSmall12; }, [](C r) { return r.styleSmall12; },
-                      [](M r) { return r.styleSmall12; });
+    return guestTextSwitch([](B r) { return r.styleSmall12; }, [](C r) { return r.styleSmall12; },
+                           [](M r) { return r.styleSmall12; });
 }
 
 TextStyle boxLabelStyle() { return modifierStyle(); }
@@ -119,8 +119,8 @@ TextStyle summaryStyle() { return nameStyle(); }
 TextStyle totalStyle() { return titleStyle(); }
 
 TextStyle dialogTitleStyle() {
-    return textSwitch([](B r) { return r.styleName40; }, [](C r) { return r.styleName50; },
-                      [](M r) { return r.styleName42; });
+    return guestTextSwitch([](B r) { return r.styleName40; }, [](C r) { return r.styleName50; },
+                           [](M r) { return r.styleName42; });
 }
 
 TextStyle dialogMessageStyle() { return titleStyle(); }

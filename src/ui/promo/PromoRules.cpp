@@ -4,6 +4,8 @@
 #include "branding/services/DesignHelpers.h"
 #include "branding/tools/ColorContrast.h"
 #include "branding/tools/GlobalLink.h"
+#include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/tools/PriceText.h"
 #include "ui/kit/TextStyleAxis.h"
 
@@ -178,7 +180,8 @@ PromoNameLook promoNameLook(const QString& rawName) {
             look.centred = true;
             look.maxLines = 2;
         });
-    look.style = scaledTextStyle(look.style);
+    look.smallestSize = *scaledTextStyle(look.style).fontSize / 2;
+    look.style = guestTextStyle(look.style);
     const QString& family = look.style.fontFamily;
     if (family == QLatin1String("Pragmatica") || family == QLatin1String("Helsa Display")) {
         look.highlightTop = 11;
@@ -200,11 +203,14 @@ QSizeF recommendationCardSize(QSizeF cell, bool isSingle) {
     return {width, width / ratio};
 }
 
-RecommendationLayout recommendationLayout(double cardWidth, bool isSingle) {
+RecommendationLayout recommendationLayout(double cardWidth, bool isSingle, double textScale) {
     RecommendationLayout layout;
     layout.k = cardWidth / 176;
     layout.padding = isSingle ? 40 : 16 * layout.k;
-    layout.photoHeight = 135 * layout.k;
+    // Large text takes the room its name lines and price row need from the photo, so the name keeps its size.
+    const double textLine = 12 * layout.k * 7.0 / 6;
+    const double extraText = (textScale - 1) * (RecommendationLayout::kNameLines + 1);
+    layout.photoHeight = 135 * layout.k - extraText * textLine;
     layout.bottomGap = isSingle ? 14 : 0;
     return layout;
 }
@@ -253,10 +259,12 @@ RecommendationLook recommendationLook(double k, const std::optional<QColor>& pho
     look.weightColor = readableInDesign(look.weightColor, look.background, kTextContrast);
     look.priceColor = readableInDesign(look.priceColor, look.background, kTextContrast);
     look.currencyColor = readableInDesign(look.currencyColor, look.background, kTextContrast);
-    look.nameStyle.fontSize = 12 * k;
+    // The card's own size sets the text's, and large text for guests enlarges it further.
+    const double textScale = service<ServiceDisplayScale>()->textScale();
+    look.nameStyle.fontSize = 12 * k * textScale;
     look.nameStyle.height = 7.0 / 6;
     look.nameStyle = condensed(look.nameStyle);
-    look.rowStyle.fontSize = 12 * k;
+    look.rowStyle.fontSize = 12 * k * textScale;
     look.rowStyle.height = 7.0 / 6;
     return look;
 }

@@ -87,6 +87,9 @@ struct PromoNameLook {
     int maxLines = 3;
     bool centred = false;
     TextStyle style;
+    // The smallest size a long name shrinks to: half the size without large text, so large text
+    // never cuts a name that fits without it.
+    double smallestSize = 0;
     QColor color;
     // What the title stands on where the design knows it (the modern and classic tones); a highlight is
     // made to stand out from it.
@@ -114,10 +117,12 @@ struct RecommendationLayout {
     double bottomGap = 0; // below the price row of a card alone on its page
     static constexpr double kRowGap = 10;
     static constexpr double kWeightGap = 5;
+    static constexpr int kNameLines = 2;
 };
 // The largest card of the card's aspect ratio (427/548 alone on its page, 176/225 in a grid) in `cell`.
 QSizeF recommendationCardSize(QSizeF cell, bool isSingle);
-RecommendationLayout recommendationLayout(double cardWidth, bool isSingle);
+// textScale: the installation's large-text factor (ServiceDisplayScale::textScale).
+RecommendationLayout recommendationLayout(double cardWidth, bool isSingle, double textScale);
 
 struct RecommendationLook {
     QColor background;

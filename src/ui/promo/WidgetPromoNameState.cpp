@@ -68,7 +68,7 @@ void WidgetPromoNameState::refresh() {
     const Qt::Alignment alignment = look.centred ? Qt::AlignHCenter : Qt::AlignLeft;
     const double lineHeight = look.style.height.value_or(0);
     const double base = look.style.fontSize.value_or(60);
-    m_fontSize = promo::fittedFontSize(base, base / 2, base, 1, [&](double size) {
+    m_fontSize = promo::fittedFontSize(base, look.smallestSize, base, 1, [&](double size) {
         return LaidOutText(m_text, textStyleFont(look.style, size), lineHeight, m_available.width(), alignment,
                            m_maxLines)
             .fitsIn(m_available);

@@ -16,14 +16,14 @@ using C = const DesignConfigClassic&;
 using M = const DesignConfigModern&;
 
 TextStyle tagStyle() {
-    const double fontFactor = service<ServiceDisplayScale>()->fontFactor();
+    const double fontFactor = service<ServiceDisplayScale>()->guestFontFactor();
     return configSwitch(
         [&](B r) {
             TextStyle style = r.styleSmall12;
             style.fontSize = style.fontSize.value_or(14) * fontFactor;
             return style;
         },
-        [](C r) { return scaledTextStyle(r.styleSmall12); }, [](M r) { return scaledTextStyle(r.styleSmall14); });
+        [](C r) { return guestTextStyle(r.styleSmall12); }, [](M r) { return guestTextStyle(r.styleSmall14); });
 }
 } // namespace
 

@@ -5,15 +5,14 @@
 #include "branding/services/DesignHelpers.h"
 #include "branding/tools/TextStyleFont.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/events/ToolsEventBus.h"
 #include "ui/kit/AssetUrl.h"
 #include "ui/promo/LaidOutText.h"
 
-namespace gs {
+#include <QFontMetricsF>
 
-namespace {
-constexpr int kNameLines = 2;
-} // namespace
+namespace gs {
 
 WidgetRecommendationState::WidgetRecommendationState(QObject* parent) : ViewState(parent) {
     const auto bus = service<ToolsEventBus>();
@@ -66,7 +65,7 @@ void WidgetRecommendationState::refresh() {
     if (!sameDish) m_placeholderShown = m_recommendation.imageUrl.isEmpty();
 
     const DesignConfig& config = currentDesignConfig();
-    m_layout = promo::recommendationLayout(m_cardWidth, m_isSingle);
+    m_layout = promo::recommendationLayout(m_cardWidth, m_isSingle, service<ServiceDisplayScale>()->textScale());
     m_cardHeight = promo::recommendationCardSize(QSizeF(m_cardWidth, 1e9), m_isSingle).height();
     // A photo that did not show leaves the card its default background.
     const auto photoColor =
@@ -78,7 +77,7 @@ void WidgetRecommendationState::refresh() {
     m_weight = promo::weightText(m_recommendation);
     m_price = promo::priceText(m_recommendation);
     m_currency = promo::currencyText(m_look.upperCase);
-    m_rowFont = textStyleFont(m_look.rowStyle);
+    m_rowFont = textStyleFont(m_look.rowStyle, ownRowSize());
     m_nameSize = ownNameSize();
     if (m_sizeGroup) m_sizeGroup->report(this, m_nameSize);
     Q_EMIT changed();
@@ -94,9 +93,24 @@ double WidgetRecommendationState::ownNameSize() const {
     if (width <= 0 || height <= 0 || m_name.isEmpty()) return start;
     return promo::shrunkFontSize(start, [&](double size) {
         return LaidOutText(m_name, textStyleFont(m_look.nameStyle, size), lineHeight(), width, Qt::AlignLeft,
-                           kNameLines)
+                           promo::RecommendationLayout::kNameLines)
             .fitsIn(QSizeF(width, height));
     });
+}
+
+// Large text can make the weight and price wider than a small card: the row shrinks, down to its size
+// without large text.
+double WidgetRecommendationState::ownRowSize() const {
+    const double start = m_look.rowStyle.fontSize.value_or(12);
+    const double smallest = start / service<ServiceDisplayScale>()->textScale();
+    const double width = m_cardWidth - 2 * m_layout.padding;
+    for (double size = start; size > smallest; size -= 0.5) {
+        const QFontMetricsF metrics(textStyleFont(m_look.rowStyle, size));
+        const double weight =
+            m_weight.isEmpty() ? 0 : metrics.horizontalAdvance(m_weight) + promo::RecommendationLayout::kWeightGap;
+        if (weight + metrics.horizontalAdvance(m_price + m_currency) <= width) return size;
+    }
+    return smallest;
 }
 
 QFont WidgetRecommendationState::nameFont() const {

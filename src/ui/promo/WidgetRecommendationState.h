@@ -93,6 +93,7 @@ Q_SIGNALS:
 private:
     void refresh() override;
     double ownNameSize() const;
+    double ownRowSize() const;
 
     int m_index = -1;
     bool m_isSingle = false;

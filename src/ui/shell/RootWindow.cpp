@@ -4,6 +4,7 @@
 #include "app/services/ServiceDishImages.h"
 #include "config/Config.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/display/FramesDrawn.h"
 #include "support/display/ServiceDisplayScale.h"
 #include "support/logger/Log.h"
 #include "support/storage/AppPaths.h"
@@ -83,6 +84,10 @@ bool RootWindow::load(const QString& screen, bool fullScreen, QSize windowSize) 
     if (!m_window) return false;
     m_window->setScreen(findScreen(screen));
     followWindowMetrics();
+    // Emitted on the render thread, where the registry must not be touched.
+    QObject::connect(
+        m_window, &QQuickWindow::frameSwapped, m_window, [frames = service<FramesDrawn>()] { frames->add(); },
+        Qt::DirectConnection);
     service<ToolsNavigator>()->setAttached(true);
     if (fullScreen) {
         m_window->setGeometry(m_window->screen()->geometry());

@@ -8,6 +8,7 @@
 #include "support/QuickItems.h"
 #include "support/TestServices.h"
 #include "support/debug/DebugPayload.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/events/ToolsEventBus.h"
 #include "support/ui/ToolsNavigator.h"
 #include "ui/home/HomeRules.h"
@@ -306,6 +307,35 @@ TEST_F(ScreenHomeTest, TheAnonymousGuestsQrCodeReadsThroughACameraInEveryDesign)
         const ZXing::Result result = test::readBarcode(test::asCameraSees(frame.copy(box.adjusted(-24, -24, 24, 24))));
         ASSERT_TRUE(result.isValid());
         EXPECT_EQ(result.text(), data);
+    }
+}
+
+TEST_F(ScreenHomeTest, WithLargeTextTheAnonymousPanelGrowsToHoldItsWholeTexts) {
+    const std::string context =
+        R"({"orderOpened": true, "order": {"loyalty": {"anonymousGreetingText": "Добро пожаловать!",
+        "anonymousLoyaltyText": "Копите баллы: 1 балл за каждые 10 ₽ и 5% с каждого заказа",
+        "anonymousQrData": "https://loyalty.example.test/card?id=42"}}})";
+    // Both texts whole and inside the panel, once the panel's column has laid them out.
+    const auto held = [&] {
+        QQuickItem* panel = item("homeAnonym");
+        const QRectF inside = panel->mapRectToScene(panel->boundingRect());
+        const char* const names[] = {"anonymGreeting", "anonymLoyaltyText"};
+        return std::all_of(std::begin(names), std::end(names), [&](const char* name) {
+            QQuickItem* text = item(name);
+            return !text->property("truncated").toBool() && inside.contains(text->mapRectToScene(text->boundingRect()));
+        });
+    };
+    for (const char* preset : {"basic", "classic", "modern"}) {
+        SCOPED_TRACE(preset);
+        useDesign(preset, "dark");
+        service<ServiceDisplayScale>()->setTextScale(1.0);
+        setContext(context);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown("anonymLoyaltyText") && held(); }));
+        const double plainHeight = item("homeAnonym")->height();
+        service<ServiceDisplayScale>()->setTextScale(1.6);
+        setContext(context);
+        EXPECT_TRUE(QTest::qWaitFor(held));
+        EXPECT_GE(item("homeAnonym")->height(), plainHeight);
     }
 }
 

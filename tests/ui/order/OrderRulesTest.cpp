@@ -2,6 +2,8 @@
 
 #include "OrderTestSupport.h"
 #include "support/TestServices.h"
+#include "support/display/ServiceDisplayScale.h"
+#include "ui/kit/KitRules.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,31 @@ TEST(OrderRules, TheDesignedSecondaryButtonTextColourWinsOnHighlightedBoxesOnly)
         test::useDesign(preset, "light", Json::parse(R"({"button_secondary_text_color": "#123456"})"));
         EXPECT_EQ(order::boxTextColor(true), argb(0xFF123456));
         EXPECT_EQ(order::boxTextColor(false), order::mutedColor());
+    }
+}
+
+TEST(OrderRules, LargeTextEnlargesTheGuestsTextsButNotTheTechniciansControls) {
+    test::TestServices services{true};
+    const auto scale = service<ServiceDisplayScale>();
+    scale->init(QSizeF(1280, 800), 1);
+    const struct {
+        const char* what;
+        TextStyle (*style)();
+        bool guest;
+    } cases[] = {
+        {"order name", order::nameStyle, true},       {"total", order::totalStyle, true},
+        {"modifier", order::modifierStyle, true},     {"payment title", order::dialogTitleStyle, true},
+        {"button", kit::buttonTextStyle, false},      {"field label", kit::fieldLabelStyle, false},
+        {"alert title", kit::alertTitleStyle, false}, {"alert message", kit::alertMessageStyle, false},
+    };
+    for (const char* preset : {"basic", "classic", "modern"}) {
+        test::useDesign(preset, "dark");
+        for (const auto& c : cases) {
+            scale->setTextScale(1.0);
+            const double plain = *c.style().fontSize;
+            scale->setTextScale(1.6);
+            EXPECT_DOUBLE_EQ(*c.style().fontSize, c.guest ? plain * 1.6 : plain) << preset << " " << c.what;
+        }
     }
 }
 

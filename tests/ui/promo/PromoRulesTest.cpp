@@ -1,6 +1,7 @@
 #include "ui/promo/PromoRules.h"
 
 #include "support/TestServices.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "ui/order/OrderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -126,10 +127,10 @@ TEST(PromoRulesTest, CardsOfAGroupStandBottomUpTheGapApartAndOneCardStandsAloneI
 }
 
 TEST(PromoRulesTest, ACardAloneHasPadding40AndGridCardsScaleTheirs) {
-    const promo::RecommendationLayout alone = promo::recommendationLayout(427, true);
+    const promo::RecommendationLayout alone = promo::recommendationLayout(427, true, 1.0);
     EXPECT_EQ(alone.padding, 40);
     EXPECT_EQ(alone.bottomGap, 14);
-    const promo::RecommendationLayout grid = promo::recommendationLayout(352, false);
+    const promo::RecommendationLayout grid = promo::recommendationLayout(352, false, 1.0);
     EXPECT_EQ(grid.k, 2);
     EXPECT_EQ(grid.padding, 32);
     EXPECT_EQ(grid.photoHeight, 270);
@@ -256,6 +257,30 @@ TEST(PromoRulesTest, ADishCardsBackgroundFollowsThePhotoOnlyWhereTheDesignSaysSo
         EXPECT_EQ(look.nameStyle.height, 7.0 / 6);
         EXPECT_EQ(look.nameStyle.axis("wght"), 600);
         EXPECT_EQ(look.nameStyle.axis("wdth"), 80);
+    }
+}
+
+TEST(PromoRules, LargeTextEnlargesTheDishCardsTextsBeyondTheCardsOwnSize) {
+    test::TestServices services{true};
+    test::useDesign("basic", "light");
+    const double k = 1.5;
+    const promo::RecommendationLook plain = promo::recommendationLook(k, std::nullopt);
+    EXPECT_DOUBLE_EQ(*plain.nameStyle.fontSize, 12 * k);
+    service<ServiceDisplayScale>()->setTextScale(1.4);
+    const promo::RecommendationLook large = promo::recommendationLook(k, std::nullopt);
+    EXPECT_DOUBLE_EQ(*large.nameStyle.fontSize, 12 * k * 1.4);
+    EXPECT_DOUBLE_EQ(*large.rowStyle.fontSize, 12 * k * 1.4);
+}
+
+TEST(PromoRules, LargeTextTakesTheRoomOfItsExtraLinesFromTheDishPhoto) {
+    const struct {
+        double textScale;
+        double photoHeight; // a grid card twice the reference width: k = 2
+    } cases[] = {{1.0, 270}, {1.4, 270 - 0.4 * 3 * 28}, {1.6, 270 - 0.6 * 3 * 28}};
+    for (const auto& c : cases) {
+        const promo::RecommendationLayout grid = promo::recommendationLayout(352, false, c.textScale);
+        EXPECT_DOUBLE_EQ(grid.photoHeight, c.photoHeight) << c.textScale;
+        EXPECT_EQ(grid.padding, 32);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/tools/ToolsRichText.h"
 #include "branding/tools/TextStyleFont.h"
 #include "support/TestServices.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "ui/order/OrderTestSupport.h"
 #include "ui/promo/LaidOutText.h"
 #include "ui/promo/PromoRules.h"
@@ -73,6 +74,29 @@ TEST_F(WidgetPromoNameStateTest, ANameThatFitsNowhereIsDrawnAtTheFloorOfHalfTheS
     const double designed = promo::promoNameLook(title.name()).style.fontSize.value_or(60);
     EXPECT_EQ(title.fontSize(), std::floor(designed / 2));
     EXPECT_EQ(title.lineCount(), title.maxLines());
+}
+
+TEST_F(WidgetPromoNameStateTest, LargeTextNeverCutsANameThatFitsWithoutIt) {
+    const auto laidOut = [](double textScale) {
+        service<ServiceDisplayScale>()->setTextScale(textScale);
+        auto title = std::make_unique<WidgetPromoNameState>();
+        title->setName(QStringLiteral("Пицца @GENERAL@Маргарита@GENERAL@ за полцены по будням"));
+        title->setAvailableWidth(420);
+        title->setAvailableHeight(170);
+        return title;
+    };
+    for (const char* preset : {"basic", "classic", "modern"}) {
+        test::useDesign(preset, "light");
+        const auto plain = laidOut(1.0);
+        ASSERT_TRUE(fitsAt(*plain, plain->fontSize())) << preset;
+        for (double textScale : {1.4, 1.6}) {
+            const auto large = laidOut(textScale);
+            SCOPED_TRACE(std::string(preset) + " at " + std::to_string(textScale));
+            EXPECT_TRUE(fitsAt(*large, large->fontSize()));
+            EXPECT_GE(large->fontSize(), plain->fontSize());
+            EXPECT_LE(large->contentHeight(), 170);
+        }
+    }
 }
 
 TEST_F(WidgetPromoNameStateTest, AColourRunIsHighlightedWhereItsTextFirstOccurs) {

@@ -138,6 +138,61 @@ TEST_F(SettingsTest, TheLanguageIsRussianByDefaultOrALowerCasedLanguageCode) {
     }
 }
 
+TEST_F(SettingsTest, TheTextScaleIsOneByDefaultOrANumberFromOneToOnePointSix) {
+    EXPECT_EQ(InstallationSettings::load({}, QProcessEnvironment()).textScale, 1.0);
+    EXPECT_EQ(InstallationSettings::load(writeIni("text_scale=1.4\n"), QProcessEnvironment()).textScale, 1.4);
+    struct Case {
+        const char* text;
+        std::optional<double> scale; // none: refused
+    };
+    const std::vector<Case> cases{
+        {"1", 1.0},
+        {"1.0", 1.0},
+        {" 1.25 ", 1.25},
+        {"1.6", 1.6},
+        {"1.600000", 1.6},
+        {"0.9", std::nullopt},
+        {"1.61", std::nullopt},
+        {"2", std::nullopt},
+        {"", std::nullopt},
+        {"1,4", std::nullopt},
+        {"1e0", std::nullopt},
+        {"nan", std::nullopt},
+        {"-1.2", std::nullopt},
+        {"large", std::nullopt},
+        {"1.4.1", std::nullopt},
+        {"١٫٤", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env;
+        env.insert("GUEST_SCREEN_TEXT_SCALE", QString::fromUtf8(c.text));
+        try {
+            const double scale = InstallationSettings::load({}, env).textScale;
+            ASSERT_TRUE(c.scale.has_value()) << "accepted " << c.text;
+            EXPECT_EQ(scale, *c.scale) << c.text;
+        } catch (const SettingsError& e) {
+            EXPECT_FALSE(c.scale.has_value()) << c.text << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("GUEST_SCREEN_TEXT_SCALE"), std::string::npos) << e.what();
+        }
+    }
+    try {
+        InstallationSettings::load(writeIni("text_scale=3\n"), QProcessEnvironment());
+        ADD_FAILURE() << "accepted text_scale=3";
+    } catch (const SettingsError& e) {
+        EXPECT_NE(std::string(e.what()).find("key 'text_scale': expected a number from 1.0 to 1.6"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(SettingsTest, TheMetricsFolderIsOffByDefaultAndTakenFromTheFileOrTheEnvironment) {
+    EXPECT_TRUE(InstallationSettings::load({}, QProcessEnvironment()).metricsDir.isEmpty());
+    const QString ini = writeIni("metrics_dir=/var/lib/prometheus/node-exporter\n");
+    EXPECT_EQ(InstallationSettings::load(ini, QProcessEnvironment()).metricsDir, "/var/lib/prometheus/node-exporter");
+    QProcessEnvironment env;
+    env.insert("GUEST_SCREEN_METRICS_DIR", "");
+    EXPECT_TRUE(InstallationSettings::load(ini, env).metricsDir.isEmpty());
+}
+
 TEST_F(SettingsTest, AnUnreadableFileStopsWithItsName) {
     const QString notAFile = dir.filePath("guest-screen.ini");
     ASSERT_TRUE(QDir().mkpath(notAFile));

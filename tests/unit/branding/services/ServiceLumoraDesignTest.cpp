@@ -213,6 +213,18 @@ TEST_F(DesignServiceTest, TextSwitchScalesTheSizeByTheFontFactor) {
     EXPECT_DOUBLE_EQ(*unsized.fontSize, 28 * f);
 }
 
+TEST_F(DesignServiceTest, GuestTextSwitchAlsoTakesTheLargeTextFactorAndTextSwitchDoesNot) {
+    service<ServiceDisplayScale>()->init(QSizeF(2048, 1536), 1);
+    service<ServiceDisplayScale>()->setTextScale(1.4);
+    const double f = service<ServiceDisplayScale>()->fontFactor();
+    const auto basic = [](const DesignConfigBasic& b) { return b.styleSmall14; };
+    const auto classic = [](const DesignConfigClassic& c) { return c.styleSmall14; };
+    const auto modern = [](const DesignConfigModern& m) { return m.styleSmall14; };
+    EXPECT_DOUBLE_EQ(*guestTextSwitch(basic, classic, modern).fontSize, 14 * f * 1.4);
+    EXPECT_DOUBLE_EQ(*textSwitch(basic, classic, modern).fontSize, 14 * f);
+    EXPECT_DOUBLE_EQ(*guestTextStyle(TextStyle{}).fontSize, 28 * f * 1.4);
+}
+
 TEST_F(DesignServiceTest, OnlyBuildersRunForTheirDesignTypeOnly) {
     applyDesign(R"({"preset": "classic"})");
     int calls = 0;

@@ -51,6 +51,22 @@ TEST(ServiceDisplayScale, BeforeInitEverythingIsUnscaledAndEachInitIsAnnounced) 
     EXPECT_TRUE(services.log().contains("[ServiceDisplayScale.init] ScaleFactor in app w[1.0] h[1.0] fs[1.0]"));
 }
 
+TEST(ServiceDisplayScale, LargeTextEnlargesOnlyTheGuestsFontFactorAndOutlivesAResize) {
+    test::TestServices services;
+    ServiceDisplayScale scale;
+    QSignalSpy changes(&scale, &ServiceDisplayScale::scaleChanged);
+    EXPECT_EQ(scale.guestFontFactor(), 1);
+    scale.setTextScale(1.6);
+    scale.setTextScale(1.6); // the same again announces nothing
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(scale.scaleGuestF(10), 16);
+    scale.init({1920, 1080}, 1.0);
+    EXPECT_DOUBLE_EQ(scale.fontFactor(), 1.40625);
+    EXPECT_DOUBLE_EQ(scale.guestFontFactor(), 1.40625 * 1.6);
+    EXPECT_DOUBLE_EQ(scale.scaleF(10), 14.0625);
+    EXPECT_TRUE(services.log().contains("[ServiceDisplayScale.setTextScale] Text scale for guests [1.6]"));
+}
+
 TEST(ServiceDisplayScale, AWindowThatIsGoneChangesNothing) {
     test::TestServices services;
     ServiceDisplayScale scale;

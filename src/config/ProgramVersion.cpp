@@ -1,0 +1,7 @@
+#include "config/ProgramVersion.h"
+
+namespace gs {
+
+QString programVersion() { return QStringLiteral(GS_PROGRAM_VERSION); }
+
+} // namespace gs
