@@ -46,8 +46,9 @@ public:
     // The display's lines of /metrics, and the collector's verdict on its file.
     QStringList scrape() {
         QNetworkReply* reply = m_network.get(QNetworkRequest(QUrl(m_url)));
-        QTest::qWaitFor([&] { return reply->isFinished(); }, 5000);
-        const QString body = reply->error() == QNetworkReply::NoError ? QString::fromUtf8(reply->readAll()) : QString();
+        const bool answered = QTest::qWaitFor([&] { return reply->isFinished(); }, 5000);
+        const QString body =
+            answered && reply->error() == QNetworkReply::NoError ? QString::fromUtf8(reply->readAll()) : QString();
         reply->deleteLater();
         QStringList lines;
         for (const QString& line : body.split(QLatin1Char('\n'))) {

@@ -165,7 +165,9 @@ TEST_F(WidgetPromoNameStateTest, LinesOfATitleNeverTouchWhateverTheLineHeight) {
             const double apart = text.boxes(4, 7).first().top() - text.boxes(0, 3).first().top();
             EXPECT_GE(apart + 1e-6, inkBelow + inkAbove + LaidOutText::kInkGap * 100) << family << " " << lineHeight;
             EXPECT_GE(apart + 1e-6, 100 * lineHeight) << family << " " << lineHeight;
-            if (lineHeight == 2.0) EXPECT_DOUBLE_EQ(apart, 200) << family;
+            if (lineHeight == 2.0) {
+                EXPECT_DOUBLE_EQ(apart, 200) << family;
+            }
         }
     }
 }
