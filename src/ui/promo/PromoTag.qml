@@ -10,8 +10,9 @@ Rectangle {
     property real padding
     property real topPadding: 0
     implicitWidth: label.implicitWidth + 2 * padding
-    color: first ? look.firstTagFill : look.tagFill
-    border.color: first ? look.firstTagBorder : look.tagBorder
+    // The card's look goes before its tags when a page is torn down, so each binding outlives it.
+    color: (first ? look?.firstTagFill : look?.tagFill) ?? "transparent"
+    border.color: (first ? look?.firstTagBorder : look?.tagBorder) ?? "transparent"
 
     Text {
         id: label
@@ -20,8 +21,8 @@ Rectangle {
         anchors.rightMargin: tag.padding
         anchors.topMargin: tag.topPadding
         text: tag.text
-        font: tag.look.tagFont
-        color: tag.first ? tag.look.firstTagText : tag.look.tagText
+        font: tag.look?.tagFont ?? Qt.application.font
+        color: (tag.first ? tag.look?.firstTagText : tag.look?.tagText) ?? "transparent"
         verticalAlignment: Text.AlignVCenter
         maximumLineCount: 1
         elide: Text.ElideRight

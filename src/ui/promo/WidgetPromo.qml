@@ -187,7 +187,7 @@ Item {
                     id: line
                     required property string modelData
                     required property int index
-                    width: parent.width
+                    width: line.parent?.width ?? 0
                     height: 30
                     PromoTag {
                         anchors.horizontalCenter: parent.horizontalCenter
