@@ -121,10 +121,12 @@ Rectangle {
                     onEdited: (text) => { debug.slowRequestsUrl = text }
                 }
                 TechField {
+                    objectName: "screenDebugSlowMs"
                     width: parent.width
                     label: "Миллисекунды (1сек = 1000мс)"
                     text: debug.slowRequestsMs
-                    inputHints: Qt.ImhFormattedNumbersOnly
+                    inputHints: Qt.ImhDigitsOnly
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                     onEdited: (text) => { debug.slowRequestsMs = text }
                 }
             }

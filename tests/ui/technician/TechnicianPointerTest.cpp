@@ -18,6 +18,7 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -47,9 +48,21 @@ public:
             return false;
         }
         if (!runUntil([&] { return !item("progressOverlay")->isVisible(); })) ADD_FAILURE() << "the overlay stays";
+        bringIntoView(target);
         QTest::mouseClick(root.window(), Qt::LeftButton, {}, centreOf(target));
         QCoreApplication::processEvents();
         return true;
+    }
+    // Scrolls the page under the item, as the technician would, until the item is in the window.
+    void bringIntoView(QQuickItem* target) const {
+        const QRectF window(QPointF(0, 0), root.window()->size());
+        for (QQuickItem* at = target->parentItem(); at && !window.contains(centreOf(target)); at = at->parentItem()) {
+            if (!at->inherits("QQuickFlickable")) continue;
+            const qreal below = target->mapToItem(at, QPointF(0, target->height())).y() - at->height();
+            const qreal end = at->property("contentHeight").toReal() - at->height();
+            at->setProperty("contentY", std::clamp(at->property("contentY").toReal() + below + 20, 0.0, end));
+            QCoreApplication::processEvents();
+        }
     }
     // A double click on the order list, away from the title bar.
     void doubleClickHome() {
@@ -275,6 +288,21 @@ TEST_P(TechnicianWalkTest, EndsWhereTheTechnicianMeantToGo) {
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(endsOn(walk.endsOn));
     if (walk.check) walk.check(*this);
+}
+
+// The debug screen's controls by mouse and keyboard: the file-logging switch shows its new state at
+// once, and the milliseconds field keeps digits only.
+TEST_F(TechnicianPointerTest, TheDebugScreensSwitchFollowsAtOnceAndTheMillisecondsFieldTakesDigitsOnly) {
+    closeConnectDialog();
+    ASSERT_TRUE(endsOn("ScreenHome"));
+    openDebugScreen(*this);
+    ASSERT_TRUE(endsOn("ScreenDebug"));
+    ASSERT_TRUE(click("screenDebugLogsInFile"));
+    EXPECT_TRUE(item("screenDebugLogsInFile")->property("checked").toBool()); // before the logs are replayed
+    ASSERT_TRUE(click("screenDebugSlowMs_input"));
+    type("3000-1.5abc");
+    EXPECT_EQ(text("screenDebugSlowMs_input"), "300015");
+    EXPECT_EQ(service<ServiceLumoraDebug>()->getSlowRequestsMs(), "300015");
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, TechnicianWalkTest, ::testing::ValuesIn(kWalks),
