@@ -30,6 +30,7 @@ Rectangle {
             width: Math.min(screen.width - 40, 720)
             spacing: 20
 
+            MessageBarSpace { objectName: "screenDebugMessageSpace" }
             Rectangle {
                 objectName: "screenDebugBack"
                 width: 40

@@ -22,6 +22,7 @@ Rectangle {
         width: parent.width - 24
         spacing: 8
 
+        MessageBarSpace {}
         Row {
             spacing: 8
             TechButton { objectName: "screenLogsBack"; text: "←"; outlined: true; onClicked: logs.back() }

@@ -9,6 +9,7 @@
 #include "support/backend/Backend.h"
 #include "support/events/ToolsEventBus.h"
 #include "support/logger/LimitedConsoleOutput.h"
+#include "support/ui/ToolsFlushbar.h"
 #include "support/ui/ToolsNavigator.h"
 #include "terminal-sim/amqp/AmqpPublisher.h"
 #include "ui/technician/DebugDataRows.h"
@@ -303,6 +304,33 @@ TEST_F(TechnicianPointerTest, TheDebugScreensSwitchFollowsAtOnceAndTheMillisecon
     type("3000-1.5abc");
     EXPECT_EQ(text("screenDebugSlowMs_input"), "300015");
     EXPECT_EQ(service<ServiceLumoraDebug>()->getSlowRequestsMs(), "300015");
+}
+
+// A message shown on a technician page leaves its back arrow and its chips free to press.
+TEST_F(TechnicianPointerTest, AMessageBarLeavesTheBackArrowAndTheChipsFree) {
+    closeConnectDialog();
+    ASSERT_TRUE(endsOn("ScreenHome"));
+    openDebugScreen(*this);
+    ASSERT_TRUE(endsOn("ScreenDebug"));
+    ASSERT_TRUE(click("screenDebugLogs"));
+    ASSERT_TRUE(endsOn("ScreenLogs"));
+    service<ToolsFlushbar>()->showMessage(QStringLiteral("Скопировано"));
+    QCoreApplication::processEvents();
+    QQuickItem* toast = item("toast");
+    ASSERT_TRUE(toast && toast->isVisible());
+    const QRectF bar = toast->mapRectToScene(toast->boundingRect());
+    // The page makes its room as it is next laid out.
+    QTest::qWaitFor([&] { return item("screenLogsBack")->mapToScene(QPointF()).y() >= bar.bottom(); });
+    for (const char* name : {"screenLogsBack", "screenLogsChip"}) {
+        QQuickItem* control = item(name);
+        const QRectF at = control->mapRectToScene(control->boundingRect());
+        EXPECT_FALSE(at.intersects(bar)) << name << " at " << at.y() << ".." << at.bottom() << ", the bar to "
+                                         << bar.bottom();
+    }
+    ASSERT_TRUE(click("screenLogsChip"));
+    EXPECT_EQ(item("screenLogsChip")->property("color").value<QColor>(), QColor("transparent")); // included no more
+    ASSERT_TRUE(click("screenLogsBack"));
+    EXPECT_TRUE(endsOn("ScreenDebug"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, TechnicianWalkTest, ::testing::ValuesIn(kWalks),
