@@ -50,6 +50,7 @@ Rectangle {
                 Text { text: debug.presetLine; color: "white"; font.pixelSize: 16 }
                 TechChoiceRow {
                     objectName: "screenDebugDesignTypes"
+                    width: parent.width
                     choices: debug.designTypes
                     chosen: debug.designType
                     onChoose: (choice) => debug.chooseDesignType(choice)
@@ -57,6 +58,7 @@ Rectangle {
                 Text { text: debug.themeLine; color: "white"; font.pixelSize: 16 }
                 TechChoiceRow {
                     objectName: "screenDebugColorThemes"
+                    width: parent.width
                     choices: debug.colorThemes
                     chosen: debug.colorTheme
                     onChoose: (choice) => debug.chooseColorTheme(choice)

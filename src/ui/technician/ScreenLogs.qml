@@ -139,6 +139,7 @@ Rectangle {
                     border.color: Qt.rgba(1, 1, 1, 0.3)
                     WidgetDebugData {
                         id: tree
+                        objectName: "screenLogsTree"
                         x: 6
                         y: 6
                         width: parent.width - 12
