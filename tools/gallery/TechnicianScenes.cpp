@@ -1,15 +1,22 @@
 // The technician's dialogs and screens.
 #include "TechnicianScenes.h"
 
+#include "app/models/AppContext.h"
+#include "app/services/ServiceAppContext.h"
 #include "app/services/ServicePayloads.h"
+#include "branding/services/ServiceLumoraDebug.h"
 #include "support/async/Async.h"
 #include "support/debug/DebugPayload.h"
 #include "support/di/ServiceRegistry.h"
+#include "support/events/ToolsEventBus.h"
 #include "support/logger/Log.h"
 #include "support/logger/Logger.h"
 #include "support/ui/ToolsNavigator.h"
+#include "ui/home/ScreenHomeState.h"
+#include "ui/technician/DebugDataRows.h"
 #include "ui/technician/DialogSettingsPinState.h"
 #include "ui/technician/ScreenLogsState.h"
+#include "ui/technician/ToolsFigma.h"
 #include "ui/technician/WidgetDebugDataState.h"
 
 namespace gs::gallery {
@@ -32,6 +39,58 @@ DebugPayload samplePayload() {
         {"primary": {"name": "Круассан", "quantity": 2, "cost": 360}}]}})"));
     payload.put(QStringLiteral("startPayloadData"), Json());
     return payload;
+}
+
+// The item of that name that is on screen: a list keeps items of the same name in its other rows.
+QQuickItem* shownItem(QQuickItem* at, const QString& name) {
+    if (!at || !at->isVisible()) return nullptr;
+    if (at->objectName() == name) return at;
+    for (QQuickItem* child : at->childItems())
+        if (QQuickItem* found = shownItem(child, name)) return found;
+    return nullptr;
+}
+
+// Opens the tree's first list node, as a tap on its name does.
+bool expandFirstList(DebugDataRows* rows) {
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        if (rows->data(rows->index(row), DebugDataRows::KindRole).toInt() != DebugDataRows::List) continue;
+        rows->toggle(row);
+        return true;
+    }
+    return false;
+}
+
+const char* const kSmallOrder = R"({"orderOpened": true, "order": {"number": "17", "orderItems": [
+    {"itemType": 1, "primary": {"name": "Капучино [300 мл]", "quantity": 2, "price": 210, "cost": 420}},
+    {"itemType": 1, "primary": {"name": "Чизкейк Нью-Йорк", "quantity": 1, "price": 350, "cost": 350}},
+    {"itemType": 1, "primary": {"name": "Морс клюквенный", "quantity": 0.5, "price": 190, "cost": 95}}]}})";
+
+// The home screen with the debug icon and, after a double tap, the title bar's bug and gear; then the
+// same screen under the design overlay, in its phone-wide column.
+QCoro::Task<bool> shootOverlays(Gallery& gallery) {
+    auto debug = service<ServiceLumoraDebug>();
+    debug->setDebugLocked(false);
+    debug->setDebugEnabled(true);
+    service<ToolsEventBus>()->post(EventDesignUpdate{}); // overlays read the switch as they rebuild
+    service<ServiceAppContext>()->setContext(AppContext::fromJson(Json::parse(kSmallOrder)));
+    QQuickItem* home = gallery.find("HomeScreen_ScaffoldKey");
+    auto* state = home ? home->findChild<ScreenHomeState*>() : nullptr;
+    if (!state) co_return false;
+    state->onDoubleTap();
+    bool ok = co_await gallery.shoot(QStringLiteral("technician_debug_overlay"), 600ms);
+    state->onDoubleTap();
+
+    service<ToolsFigma>()->setFigmaEnabled(true);
+    service<ToolsEventBus>()->post(EventFigmaUpdate{});
+    ok = co_await gallery.shoot(QStringLiteral("technician_design_overlay"), 600ms) && ok;
+    service<ToolsFigma>()->setFigmaEnabled(false);
+    service<ToolsEventBus>()->post(EventFigmaUpdate{});
+
+    debug->setDebugEnabled(false);
+    debug->setDebugLocked(true);
+    service<ToolsEventBus>()->post(EventDesignUpdate{});
+    service<ServiceAppContext>()->clear();
+    co_return ok;
 }
 
 } // namespace
@@ -86,6 +145,10 @@ QCoro::Task<bool> shootTechnicianScreens(Gallery& gallery) {
     auto* logs = screen ? screen->findChild<ScreenLogsState*>() : nullptr;
     if (!logs) co_return false;
     logs->toggle(1);
+    co_await QCoro::sleepFor(100ms);
+    QQuickItem* treeView = shownItem(gallery.find("screenLogsList"), QStringLiteral("screenLogsTree"));
+    auto* tree = treeView ? treeView->findChild<WidgetDebugDataState*>() : nullptr;
+    if (!tree || !expandFirstList(tree->rows())) co_return false;
     ok = co_await gallery.shoot(QStringLiteral("technician_logs_request_expanded")) && ok;
     navigator->clearBackStack();
 
@@ -93,11 +156,13 @@ QCoro::Task<bool> shootTechnicianScreens(Gallery& gallery) {
                                        {{QStringLiteral("payload"), QVariant::fromValue(samplePayload())}}));
     co_await QCoro::sleepFor(100ms);
     auto* inspector = gallery.find("screenDebugData");
-    auto* tree = inspector ? inspector->findChild<WidgetDebugDataState*>() : nullptr;
-    if (!tree) co_return false;
-    tree->rows()->toggle(8); // the context's order
+    auto* inspectorTree = inspector ? inspector->findChild<WidgetDebugDataState*>() : nullptr;
+    if (!inspectorTree) co_return false;
+    inspectorTree->rows()->toggle(8); // the context's order
     ok = co_await gallery.shoot(QStringLiteral("technician_debug_data")) && ok;
     navigator->clearBackStack();
+
+    ok = co_await shootOverlays(gallery) && ok;
     co_return ok;
 }
 

@@ -4,6 +4,7 @@
 #include "app/api/Request.h"
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServicePayloads.h"
+#include "app/services/ServiceRabbit.h"
 #include "app/services/ServiceTerminals.h"
 #include "branding/translate/AppTranslates.h"
 #include "platform/ErrorTracker.h"
@@ -108,17 +109,41 @@ QCoro::Task<void> DialogConnectState::onResponsePayload(RootPayload payload) {
 
     // Stored before registration, so a failed registration leaves the display paired.
     service<ServicePayloads>()->setData(payload);
-    bool registered = true;
-    try {
-        co_await service<ServiceTerminals>()->sendConnect(true, true);
-    } catch (...) {
-        registered = false; // the request's default alert has shown the error
-    }
-    if (!registered || !self || !isOpen()) co_return;
+    if (!co_await registerPairing() || !self || !isOpen()) co_return;
     startDetached(service<ServiceTerminals>()->sendSubscribe(true, true, QStringLiteral("ручной"), true));
     service<ToolsNavigator>()->clearBackStack();
     if (service<ToolsNavigator>()->isAttached())
         co_await service<ToolsNavigator>()->openRoute(QStringLiteral("status"));
+}
+
+QCoro::Task<bool> DialogConnectState::registerPairing() {
+    QPointer<DialogConnectState> self(this);
+    auto terminals = service<ServiceTerminals>();
+    // A new pairing starts its own link. The listener of an earlier one would delete the queue the
+    // registration has just made as soon as it stops, for the queue goes with its last consumer.
+    terminals->clear();
+    co_await service<ServiceRabbit>()->stopListen(true);
+    for (;;) {
+        std::exception_ptr failure;
+        try {
+            co_await terminals->sendConnect(true, true);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!self || !isOpen()) co_return false;
+        if (!failure) co_return true;
+        // The request's own failures have been shown by its default alert. An answered registration
+        // whose listener did not start has not: say so, and offer to try again.
+        if (!terminals->connectData()) co_return false;
+        WidgetAlert::Options options;
+        options.message = gs::errorText(failure);
+        options.isError = true;
+        options.buttonText = AppTranslates::toString(AppTranslates::alertRepeat);
+        options.onButtonTapResult = WidgetAlert::kConfirmed;
+        const QVariant answer =
+            co_await WidgetAlert::create(AppTranslates::toString(AppTranslates::errorUnknown), options)->show();
+        if (!self || !isOpen() || !WidgetAlert::isConfirmed(answer)) co_return false;
+    }
 }
 
 } // namespace gs

@@ -15,7 +15,7 @@ namespace gs {
 
 // The connect dialog's state: the code typed, the "wrong code" mark, and the flow from the code to
 // the payloads service, the confirmation, the pairing and the registration. Uses ServiceAuth,
-// PayloadsRestClient, ServicePayloads, ServiceTerminals, ToolsNavigator and ErrorTracker.
+// PayloadsRestClient, ServicePayloads, ServiceTerminals, ServiceRabbit, ToolsNavigator and ErrorTracker.
 class DialogConnectState : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
@@ -55,6 +55,9 @@ private:
 
     bool isOpen() const;
     QCoro::Task<void> onResponsePayload(RootPayload payload);
+    // Registers the new pairing; false when it failed and the technician has been told, or the dialog
+    // has gone.
+    QCoro::Task<bool> registerPairing();
 
     QString m_code;
     bool m_codeError = false;

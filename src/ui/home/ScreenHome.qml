@@ -21,109 +21,106 @@ WidgetAppScaffold {
         }
     }
 
-    Item {
-        id: panels
-        objectName: "homePanels"
+    // Everything on the screen sits in it: a double tap anywhere is seen, and every button and list
+    // still takes its own presses.
+    DoubleTapArea {
         anchors.fill: parent
-        visible: !homeState.idle
-
-        Rectangle {
-            id: leftPanel
-            objectName: "homeLeftPanel"
-            width: Math.round(parent.width * homeState.leftShare)
-            height: parent.height
-            color: homeState.panelColor
-            clip: true
-
-            Item {
-                id: guest
-                anchors.top: parent.top
-                anchors.topMargin: Sizes.h(20)
-                anchors.left: parent.left
-                anchors.leftMargin: Sizes.w(20)
-                anchors.right: parent.right
-                anchors.rightMargin: Sizes.w(20)
-                height: homeState.clientVisible ? clientPanel.height : anonymPanel.height
-
-                // Each shows itself only when it has something to show; at most one does.
-                WidgetClient {
-                    id: clientPanel
-                    objectName: "homeClient"
-                    width: parent.width
-                    height: implicitHeight
-                }
-                WidgetAnonym {
-                    id: anonymPanel
-                    objectName: "homeAnonym"
-                    width: parent.width
-                    height: implicitHeight
-                }
-            }
-
-            // The promotion carousel's place: the rest of the panel, down to h(20) above its bottom.
-            Item {
-                id: promoSlot
-                objectName: "promoSlot"
-                anchors.top: guest.bottom
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: Sizes.h(20)
-                anchors.left: parent.left
-                anchors.right: parent.right
-
-                WidgetPromoBar {
-                    objectName: "homePromoBar"
-                    anchors.fill: parent
-                    anchors.leftMargin: Sizes.w(20)
-                    anchors.rightMargin: Sizes.w(20)
-                    anchors.topMargin: Sizes.h(20)
-                    maskColor: homeState.panelColor
-                }
-            }
-        }
+        onDoubleTapped: homeState.onDoubleTap()
 
         Item {
-            id: orderSlot
-            objectName: "orderSlot"
-            x: leftPanel.width
-            width: parent.width - leftPanel.width
-            height: parent.height
-
-            WidgetOrder { settingsVisible: homeState.settingsVisible }
-        }
-
-        Item {
-            objectName: "paymentSlot"
+            id: panels
+            objectName: "homePanels"
             anchors.fill: parent
-            visible: homeState.paymentVisible
+            visible: !homeState.idle
 
-            DialogPayment {}
+            Rectangle {
+                id: leftPanel
+                objectName: "homeLeftPanel"
+                width: Math.round(parent.width * homeState.leftShare)
+                height: parent.height
+                color: homeState.panelColor
+                clip: true
+
+                Item {
+                    id: guest
+                    anchors.top: parent.top
+                    anchors.topMargin: Sizes.h(20)
+                    anchors.left: parent.left
+                    anchors.leftMargin: Sizes.w(20)
+                    anchors.right: parent.right
+                    anchors.rightMargin: Sizes.w(20)
+                    height: homeState.clientVisible ? clientPanel.height : anonymPanel.height
+
+                    // Each shows itself only when it has something to show; at most one does.
+                    WidgetClient {
+                        id: clientPanel
+                        objectName: "homeClient"
+                        width: parent.width
+                        height: implicitHeight
+                    }
+                    WidgetAnonym {
+                        id: anonymPanel
+                        objectName: "homeAnonym"
+                        width: parent.width
+                        height: implicitHeight
+                    }
+                }
+
+                // The promotion carousel's place: the rest of the panel, down to h(20) above its bottom.
+                Item {
+                    id: promoSlot
+                    objectName: "promoSlot"
+                    anchors.top: guest.bottom
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: Sizes.h(20)
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+
+                    WidgetPromoBar {
+                        objectName: "homePromoBar"
+                        anchors.fill: parent
+                        anchors.leftMargin: Sizes.w(20)
+                        anchors.rightMargin: Sizes.w(20)
+                        anchors.topMargin: Sizes.h(20)
+                        maskColor: homeState.panelColor
+                    }
+                }
+            }
+
+            Item {
+                id: orderSlot
+                objectName: "orderSlot"
+                x: leftPanel.width
+                width: parent.width - leftPanel.width
+                height: parent.height
+
+                WidgetOrder { settingsVisible: homeState.settingsVisible }
+            }
+
+            Item {
+                objectName: "paymentSlot"
+                anchors.fill: parent
+                visible: homeState.paymentVisible
+
+                DialogPayment {}
+            }
         }
-    }
 
-    WidgetIdle {
-        objectName: "homeIdle"
-        anchors.fill: parent
-        visible: homeState.idle
-        active: homeState.idle
-        onImageDropped: homeState.rebuild()
-    }
-
-    // Above the panels and without taking the taps, so the double tap is seen over the order list
-    // and its buttons too.
-    Item {
-        anchors.fill: parent
-        z: 1
-        TapHandler {
-            onDoubleTapped: homeState.onDoubleTap()
+        WidgetIdle {
+            objectName: "homeIdle"
+            anchors.fill: parent
+            visible: homeState.idle
+            active: homeState.idle
+            onImageDropped: homeState.rebuild()
         }
-    }
 
-    // The two-panel view's icon; the slideshow shows its own.
-    DebugOverlay {
-        objectName: "homeDebugOverlay"
-        anchors.fill: parent
-        z: 2
-        visible: !homeState.idle
-        payloadSource: homeState
+        // The two-panel view's icon; the slideshow shows its own.
+        DebugOverlay {
+            objectName: "homeDebugOverlay"
+            anchors.fill: parent
+            z: 2
+            visible: !homeState.idle
+            payloadSource: homeState
+        }
     }
 }

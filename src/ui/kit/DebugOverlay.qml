@@ -2,7 +2,8 @@ import QtQuick
 import GuestScreen
 
 // Wraps a screen; while debugging is enabled a small insect icon floats in its bottom-right corner.
-// A tap on the icon shows what `payloadSource.debugPayload()` returns, when there is a source.
+// A tap on the icon shows what `payloadSource.debugPayload()` returns, when there is a source; a long
+// press opens the debug screen; a drag puts the icon away.
 Item {
     id: overlay
     default property alias content: holder.data
@@ -26,17 +27,16 @@ Item {
 
         WidgetAppIcon {
             anchors.centerIn: parent
+            enabled: false // a picture only: the circle takes the presses
             asset: "assets/icons/bug.32.svg"
             iconWidth: 32
             color: debug.iconColor
         }
-        TapHandler {
+        PressArea {
+            anchors.fill: parent
             onTapped: debug.onIconTap(overlay.payloadSource)
             onLongPressed: debug.onIconLongTap()
-        }
-        DragHandler {
-            target: null
-            onActiveChanged: if (active) debug.onDrag()
+            onDragStarted: debug.onDrag()
         }
     }
 }

@@ -17,10 +17,9 @@ Rectangle {
         id: card
         objectName: "paymentCard"
         readonly property real margin: Sizes.f(30)
-        readonly property real contentWidth: Math.max(title.implicitWidth, message.implicitWidth, points.implicitWidth)
         anchors.centerIn: parent
         width: Math.min(dialog.width - 2 * Sizes.w(20),
-                        Math.max(Sizes.f(350), contentWidth + 2 * margin))
+                        Math.max(Sizes.f(350), payment.contentWidth + 2 * margin))
         height: content.height + 2 * margin
         radius: 20
         color: payment.cardColor
@@ -32,7 +31,6 @@ Rectangle {
             width: card.width - 2 * card.margin
 
             Text {
-                id: title
                 objectName: "paymentTitle"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -52,7 +50,6 @@ Rectangle {
                     width: parent.width
                     anchors.verticalCenter: parent.verticalCenter
                     Text {
-                        id: message
                         objectName: "paymentMessage"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -62,7 +59,6 @@ Rectangle {
                         wrapMode: Text.Wrap
                     }
                     Row {
-                        id: points
                         objectName: "paymentPoints"
                         visible: payment.showPoints
                         anchors.horizontalCenter: parent.horizontalCenter

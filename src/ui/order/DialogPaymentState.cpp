@@ -4,6 +4,11 @@
 #include "ui/kit/KitRules.h"
 #include "ui/order/OrderRules.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
 namespace gs {
 
 DialogPaymentState::DialogPaymentState(QObject* parent) : ViewState(parent) { refresh(); }
@@ -11,6 +16,25 @@ DialogPaymentState::DialogPaymentState(QObject* parent) : ViewState(parent) { re
 void DialogPaymentState::refresh() {
     m_view = paymentView(currentOrder());
     Q_EMIT changed();
+}
+
+namespace {
+// The width of the text's longest line, unwrapped.
+double widestLine(const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+} // namespace
+
+double DialogPaymentState::contentWidth() const {
+    double width = std::max(widestLine(m_view.title, titleFont()), widestLine(m_view.message, messageFont()));
+    if (m_view.showPoints)
+        width = std::max(width, widestLine(m_view.points, pointsFont()) +
+                                    widestLine(m_pointsSeparator + m_view.pointsWord, messageFont()));
+    return std::ceil(width);
 }
 
 QColor DialogPaymentState::barrierColor() const { return kit::progressBarrier(); }

@@ -31,6 +31,9 @@ class DialogPaymentState : public gs::ViewState {
     Q_PROPERTY(QFont titleFont READ titleFont NOTIFY changed)
     Q_PROPERTY(QFont messageFont READ messageFont NOTIFY changed)
     Q_PROPERTY(QFont pointsFont READ pointsFont NOTIFY changed)
+    // The card's content at its natural width: the widest line of the title, the message and the points.
+    // Measured here, not from the laid-out texts, whose wrapping follows the card's width.
+    Q_PROPERTY(double contentWidth READ contentWidth NOTIFY changed)
 
 public:
     explicit DialogPaymentState(QObject* parent = nullptr);
@@ -50,6 +53,7 @@ public:
     QFont messageFont() const;
     // 24/20 of the message's size.
     QFont pointsFont() const;
+    double contentWidth() const;
 
 private:
     void refresh() override;

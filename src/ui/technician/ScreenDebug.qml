@@ -30,6 +30,7 @@ Rectangle {
             width: Math.min(screen.width - 40, 720)
             spacing: 20
 
+            MessageBarSpace { objectName: "screenDebugMessageSpace" }
             Rectangle {
                 objectName: "screenDebugBack"
                 width: 40
@@ -49,6 +50,7 @@ Rectangle {
                 Text { text: debug.presetLine; color: "white"; font.pixelSize: 16 }
                 TechChoiceRow {
                     objectName: "screenDebugDesignTypes"
+                    width: parent.width
                     choices: debug.designTypes
                     chosen: debug.designType
                     onChoose: (choice) => debug.chooseDesignType(choice)
@@ -56,6 +58,7 @@ Rectangle {
                 Text { text: debug.themeLine; color: "white"; font.pixelSize: 16 }
                 TechChoiceRow {
                     objectName: "screenDebugColorThemes"
+                    width: parent.width
                     choices: debug.colorThemes
                     chosen: debug.colorTheme
                     onChoose: (choice) => debug.chooseColorTheme(choice)
@@ -121,10 +124,12 @@ Rectangle {
                     onEdited: (text) => { debug.slowRequestsUrl = text }
                 }
                 TechField {
+                    objectName: "screenDebugSlowMs"
                     width: parent.width
                     label: "Миллисекунды (1сек = 1000мс)"
                     text: debug.slowRequestsMs
-                    inputHints: Qt.ImhFormattedNumbersOnly
+                    inputHints: Qt.ImhDigitsOnly
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                     onEdited: (text) => { debug.slowRequestsMs = text }
                 }
             }

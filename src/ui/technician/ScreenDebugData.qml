@@ -19,6 +19,7 @@ Rectangle {
         width: parent.width - 32
         spacing: 12
 
+        MessageBarSpace {}
         Item {
             width: parent.width
             height: 40

@@ -74,8 +74,12 @@ void ScreenDebugState::setSlowRequestsUrl(const QString& text) {
     service<ServiceLumoraDebug>()->setSlowRequestsUrl(text);
 }
 QString ScreenDebugState::slowRequestsMs() const { return service<ServiceLumoraDebug>()->getSlowRequestsMs(); }
+// Milliseconds are a whole number: a sign, a point or a letter would only switch the slow-down off.
 void ScreenDebugState::setSlowRequestsMs(const QString& text) {
-    service<ServiceLumoraDebug>()->setSlowRequestsMs(text);
+    QString digits;
+    for (QChar c : text)
+        if (c.isDigit() && c.unicode() < 128) digits += c;
+    service<ServiceLumoraDebug>()->setSlowRequestsMs(digits);
 }
 bool ScreenDebugState::logsInFile() const { return service<ServiceLumoraDebug>()->isSavedLogsInFile(); }
 
@@ -111,11 +115,9 @@ void ScreenDebugState::setSlowRequests(bool value) {
 }
 
 void ScreenDebugState::switchLogsInFile() {
-    QPointer<ScreenDebugState> self(this);
-    startDetached([](QPointer<ScreenDebugState> self) -> QCoro::Task<void> {
-        co_await service<ServiceLumoraDebug>()->switchSavedLogsInFile();
-        if (self) Q_EMIT self->changed();
-    }(self));
+    // The switch is stored before the task first waits; the log outputs are rebuilt behind it.
+    startDetached(service<ServiceLumoraDebug>()->switchSavedLogsInFile());
+    Q_EMIT changed();
 }
 
 void ScreenDebugState::reset() { service<ServiceAuth>()->clearApp(); }

@@ -22,6 +22,7 @@ Rectangle {
         width: parent.width - 24
         spacing: 8
 
+        MessageBarSpace {}
         Row {
             spacing: 8
             TechButton { objectName: "screenLogsBack"; text: "←"; outlined: true; onClicked: logs.back() }
@@ -49,7 +50,8 @@ Rectangle {
                     border.width: 2
                     border.color: "white"
                     Text { id: chipText; anchors.centerIn: parent; text: chip.modelData.text; color: "white"; font.pixelSize: 14 }
-                    TapHandler {
+                    PressArea {
+                        anchors.fill: parent
                         onTapped: logs.onFilterTap(chip.index)
                         onLongPressed: logs.onFilterLongTap(chip.index)
                     }
@@ -75,7 +77,7 @@ Rectangle {
         clip: true
         spacing: 12
         model: logs.entries
-        delegate: Column {
+        delegate: Item {
             id: entry
             required property int index
             required property string dateText
@@ -86,58 +88,67 @@ Rectangle {
             required property var payload
             objectName: "screenLogsEntry"
             width: list.width
-            spacing: 4
+            height: content.implicitHeight
 
-            Row {
-                anchors.right: parent.right
-                spacing: 8
-                visible: entry.expanded
-                TechButton { objectName: "screenLogsCopy"; text: "Копировать"; outlined: true; onClicked: logs.onItemCopyTap(entry.index) }
-                TechButton { text: "Отправить"; outlined: true; onClicked: logs.onShareItemTap(entry.index) }
-            }
-            Row {
-                width: parent.width
-                spacing: 6
-                Text {
-                    id: time
-                    width: 64
-                    text: entry.dateText
-                    color: entry.dateColor
-                    font.pixelSize: 14
-                    elide: Text.ElideRight
-                }
-                Text {
-                    objectName: "screenLogsBody"
-                    width: parent.width - time.width - 6
-                    text: entry.bodyText
-                    textFormat: Text.RichText
-                    font.pixelSize: 14
-                    wrapMode: Text.WrapAnywhere
-                    maximumLineCount: entry.expanded ? 100000 : 6
-                    elide: Text.ElideRight
-                }
-            }
-            Rectangle {
-                visible: entry.isRequest && entry.expanded
-                width: parent.width
-                height: visible ? tree.implicitHeight + 12 : 0
-                color: "transparent"
-                border.width: 1
-                border.color: Qt.rgba(1, 1, 1, 0.3)
-                WidgetDebugData {
-                    id: tree
-                    x: 6
-                    y: 6
-                    width: parent.width - 12
-                    payload: entry.payload
-                    searchText: logs.searchText
-                    keySize: 14
-                    valueSize: 14
-                }
-            }
-            TapHandler {
+            // Under the entry's own buttons and tree, which take their presses first.
+            PressArea {
+                anchors.fill: parent
                 onTapped: logs.toggle(entry.index)
                 onLongPressed: logs.onItemCopyTap(entry.index)
+            }
+            Column {
+                id: content
+                width: parent.width
+                spacing: 4
+
+                Row {
+                    anchors.right: parent.right
+                    spacing: 8
+                    visible: entry.expanded
+                    TechButton { objectName: "screenLogsCopy"; text: "Копировать"; outlined: true; onClicked: logs.onItemCopyTap(entry.index) }
+                    TechButton { text: "Отправить"; outlined: true; onClicked: logs.onShareItemTap(entry.index) }
+                }
+                Row {
+                    width: parent.width
+                    spacing: 6
+                    Text {
+                        id: time
+                        width: 64
+                        text: entry.dateText
+                        color: entry.dateColor
+                        font.pixelSize: 14
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        objectName: "screenLogsBody"
+                        width: parent.width - time.width - 6
+                        text: entry.bodyText
+                        textFormat: Text.RichText
+                        font.pixelSize: 14
+                        wrapMode: Text.WrapAnywhere
+                        maximumLineCount: entry.expanded ? 100000 : 6
+                        elide: Text.ElideRight
+                    }
+                }
+                Rectangle {
+                    visible: entry.isRequest && entry.expanded
+                    width: parent.width
+                    height: visible ? tree.implicitHeight + 12 : 0
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Qt.rgba(1, 1, 1, 0.3)
+                    WidgetDebugData {
+                        id: tree
+                        objectName: "screenLogsTree"
+                        x: 6
+                        y: 6
+                        width: parent.width - 12
+                        payload: entry.payload
+                        searchText: logs.searchText
+                        keySize: 14
+                        valueSize: 14
+                    }
+                }
             }
         }
     }

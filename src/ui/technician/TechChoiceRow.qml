@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 
-// A row of exclusive choices; the chosen one stands on red.
-Row {
+// A row of exclusive choices; the chosen one stands on red. On a narrow screen the choices wrap.
+Flow {
     id: row
     property var choices: []
     property string chosen

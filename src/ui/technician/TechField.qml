@@ -7,6 +7,7 @@ Column {
     property alias text: input.text
     property bool secret: false
     property int inputHints: Qt.ImhNone
+    property alias validator: input.validator
     signal edited(string text)
     spacing: 4
 

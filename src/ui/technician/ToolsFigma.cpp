@@ -20,8 +20,10 @@ void postUpdate() { service<ToolsEventBus>()->post(EventFigmaUpdate{}); }
 ToolsFigma::ToolsFigma(QString figmaToken, QString apiBaseUrl)
     : m_figmaToken(std::move(figmaToken)), m_apiBaseUrl(std::move(apiBaseUrl)) {}
 
+// Read by every binding of the overlay on every update, so without the storage's read logging; the
+// switch's changes are logged where they are stored.
 bool ToolsFigma::isFigmaEnabled() const {
-    return service<ToolsStorage>()->getBool(QString::fromLatin1(StorageKeys::figmaEnabled));
+    return service<ToolsStorage>()->getBool(QString::fromLatin1(StorageKeys::figmaEnabled), false);
 }
 
 void ToolsFigma::setFigmaEnabled(bool value) {
@@ -41,11 +43,15 @@ QCoro::Task<std::optional<QByteArray>> ToolsFigma::setFigmaUrl(QString url) {
     postUpdate();
     try {
         QByteArray image = co_await loadFromUrl(url);
+        m_lastLoggedError.clear();
         finishLoad(url, image, std::nullopt);
         co_return image;
     } catch (const std::exception& e) {
-        logE(QStringLiteral("Error"), QString::fromUtf8(e.what()));
-        finishLoad(url, std::nullopt, QString::fromUtf8(e.what()));
+        const QString error = QString::fromUtf8(e.what());
+        // Each keystroke of a link loads it; the same failure again, letter after letter, is logged once.
+        if (error != m_lastLoggedError) logE(QStringLiteral("Error"), error);
+        m_lastLoggedError = error;
+        finishLoad(url, std::nullopt, error);
     }
     co_return std::nullopt;
 }

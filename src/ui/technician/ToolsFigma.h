@@ -48,6 +48,7 @@ private:
     bool m_isLoading = false;
     std::optional<QByteArray> m_image;
     std::optional<QString> m_error;
+    QString m_lastLoggedError;
     QNetworkAccessManager m_network;
 };
 

@@ -43,9 +43,11 @@ Column {
                 wrapMode: Text.WrapAnywhere
                 font.pixelSize: row.kind === DebugDataRows.Key ? tree.keySize : tree.valueSize
             }
-            TapHandler {
+            // A list's name takes its own taps, so the entry around the tree keeps its state.
+            MouseArea {
+                anchors.fill: parent
                 enabled: row.kind === DebugDataRows.List
-                onTapped: data.rows.toggle(row.index)
+                onClicked: data.rows.toggle(row.index)
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import GuestScreen
 
 // Wraps the application's content. With the design overlay on, the content stands in a phone-wide
@@ -20,6 +21,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: figma.enabled ? 390 : parent.width
             height: parent.height
+            readonly property size size: Qt.size(width, height)
+            onSizeChanged: figma.followContent(size, Screen.devicePixelRatio)
         }
         Image {
             objectName: "figmaPicture"

@@ -1,6 +1,7 @@
 #include "ui/technician/WidgetToolsFigmaState.h"
 
 #include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "support/events/ToolsEventBus.h"
 #include "support/storage/AppPaths.h"
 #include "ui/technician/ToolsFigma.h"
@@ -30,6 +31,15 @@ QString WidgetToolsFigmaState::errorText() const {
 }
 
 void WidgetToolsFigmaState::refresh() { Q_EMIT changed(); }
+
+void WidgetToolsFigmaState::followContent(QSizeF size, double devicePixelRatio) {
+    const bool overlaid = enabled();
+    // Without the overlay the window's own size sets the scale; once more as the overlay goes.
+    if (!overlaid && !m_scalesContent) return;
+    m_scalesContent = overlaid;
+    if (size.isEmpty() || size == service<ServiceDisplayScale>()->windowSize()) return;
+    service<ServiceDisplayScale>()->init(size, devicePixelRatio);
+}
 
 void WidgetToolsFigmaState::onFigmaUpdate() {
     // The picture is shown from a file: each new one gets a new name, so no cached one is shown.

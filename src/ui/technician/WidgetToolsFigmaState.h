@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QSizeF>
 #include <QUrl>
 
 #include <memory>
@@ -54,6 +55,9 @@ public:
     // direction: +1 for plus (the picture goes down), -1 for minus.
     Q_INVOKABLE void press(int direction);
     Q_INVOKABLE void release();
+    // The sizes of the screens follow the content's column while the overlay shows, as on the phone
+    // the picture was drawn for, and the window again once it goes.
+    Q_INVOKABLE void followContent(QSizeF size, double devicePixelRatio);
 
 Q_SIGNALS:
     void offsetChanged();
@@ -69,6 +73,7 @@ private:
     double m_alpha = 0.7;
     bool m_isPanelShown = true;
     int m_direction = 0;
+    bool m_scalesContent = false;
     TimerHandle m_pressTimer;
     TimerHandle m_repeatTimer;
 };

@@ -13,6 +13,7 @@
 #include "terminal-sim/amqp/AmqpPublisher.h"
 
 #include <QQuickItem>
+#include <QTcpServer>
 #include <QTest>
 #include <algorithm>
 
@@ -68,6 +69,16 @@ protected:
     void settle() {
         backend.services.advance(Milliseconds(500));
         QCoreApplication::processEvents();
+    }
+    // Registration answers with this broker, where the display's queue waits.
+    void useBroker(const AmqpSettings& broker) {
+        backend.terminals.setRabbitConfig(sim::Json{{"user", broker.user.toStdString()},
+                                                    {"password", broker.password.toStdString()},
+                                                    {"vhost", broker.virtualHost.toStdString()},
+                                                    {"host", broker.host.toStdString()},
+                                                    {"port", std::to_string(broker.port)}});
+        sim::AmqpPublisher(test::TestBroker::shared().settings())
+            .createQueue(service<ServiceTerminals>()->terminalId() + "-guest-screen-app");
     }
     QString text(const char* name) const {
         QQuickItem* found = item(name);
@@ -141,13 +152,7 @@ TEST_F(DialogConnectTest, AFailedRegistrationAfterAcceptingKeepsThePairingAndThe
 }
 
 TEST_F(DialogConnectTest, AcceptingRegistersSubscribesClosesTheDialogAndShowsTheStatus) {
-    const AmqpSettings broker = test::TestBroker::shared().settings();
-    backend.terminals.setRabbitConfig(sim::Json{{"user", broker.user.toStdString()},
-                                                {"password", broker.password.toStdString()},
-                                                {"vhost", broker.virtualHost.toStdString()},
-                                                {"host", broker.host.toStdString()},
-                                                {"port", std::to_string(broker.port)}});
-    sim::AmqpPublisher(broker).createQueue(service<ServiceTerminals>()->terminalId() + "-guest-screen-app");
+    useBroker(test::TestBroker::shared().settings());
     type("4242");
     click("connectButton");
     ASSERT_TRUE(runUntil([&] { return top() == "alert"; }));
@@ -159,6 +164,34 @@ TEST_F(DialogConnectTest, AcceptingRegistersSubscribesClosesTheDialogAndShowsThe
         return std::any_of(backend.terminals.requests().begin(), backend.terminals.requests().end(),
                            [](const auto& r) { return r.path.endsWith("/tasks"); });
     }));
+}
+
+// The terminals service answered, but its broker takes no connection: the technician is told what
+// failed, and trying again once the broker is back ends on the status.
+TEST_F(DialogConnectTest, ARegistrationWhoseListenerCannotStartSaysSoAndOffersToTryAgain) {
+    AmqpSettings unreachable = test::TestBroker::shared().settings();
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        unreachable.port = probe.serverPort(); // closed again when the probe goes
+    }
+    useBroker(unreachable);
+    type("4242");
+    click("connectButton");
+    ASSERT_TRUE(runUntil([&] { return top() == "alert"; }));
+    settle();
+    click("alertMainButton");
+    ASSERT_TRUE(runUntil([&] { return top() == "alert" && text("alertTitle") == "ЧТО-ТО ПОШЛО НЕ ТАК"; }))
+        << top().toStdString() << " " << text("alertTitle").toStdString();
+    EXPECT_FALSE(text("alertMessage").isEmpty());
+    EXPECT_EQ(text("alertMainButton"), "Повторить");
+    EXPECT_TRUE(connectOpen());
+
+    useBroker(test::TestBroker::shared().settings());
+    settle();
+    click("alertMainButton");
+    ASSERT_TRUE(runUntil([&] { return !connectOpen() && top() == "status"; }))
+        << top().toStdString() << " " << text("alertMessage").toStdString();
 }
 
 } // namespace

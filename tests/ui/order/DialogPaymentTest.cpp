@@ -1,5 +1,6 @@
 #include "OrderTestSupport.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
+#include "support/ProductWindow.h"
 #include "support/QmlScene.h"
 #include "support/QuickItems.h"
 #include "support/TestServices.h"
@@ -82,6 +83,33 @@ TEST_F(DialogPaymentTest, WithoutAContextItAsksToPay) {
     EXPECT_EQ(text("paymentTitle"), "ОПЛАТА ЗАКАЗА");
     EXPECT_TRUE(shown("progressIndicator"));
     EXPECT_FALSE(shown("paymentDone"));
+}
+
+// In the product's window, on every payment card at the sizes of real screens: the card takes its width
+// from its texts at their natural width, never from their wrapped layout, so nothing is reported.
+TEST(DialogPaymentInTheWindow, EveryCardLaysOutWithoutAWarning) {
+    test::TestServices services{true};
+    test::ProductWindow root;
+    ASSERT_TRUE(root.openHome());
+    QList<QQmlError> warnings;
+    QObject::connect(&root.engine(), &QQmlEngine::warnings, [&](const QList<QQmlError>& more) { warnings += more; });
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(390, 844), QSize(300, 600)}) {
+        root.window()->resize(size);
+        for (const char* order :
+             {R"({"status": "New"})", R"({"status": "Closed"})",
+              R"({"status": "Closed", "client": {"name": "Анна"}, "loyalty": {"orderPointsEarned": 150}})",
+              R"({"status": "Closed", "client": {"name": "Анна Мария Лукреция Августина Фердинанда"},
+                  "loyalty": {"orderPointsEarned": 1500000}})"}) {
+            Json context = Json::parse(R"({"orderOpened": true, "currentIikoScreen": "OrderPayScreen"})");
+            context["order"] = Json::parse(order);
+            test::setContext(context);
+            QTest::qWait(20);
+            QQuickItem* card = root.item("paymentCard");
+            ASSERT_TRUE(card && card->isVisible()) << order;
+            EXPECT_LE(card->width(), root.window()->width()) << order;
+        }
+    }
+    for (const QQmlError& warning : warnings) ADD_FAILURE() << warning.toString().toStdString();
 }
 
 } // namespace

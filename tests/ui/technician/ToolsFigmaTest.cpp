@@ -119,5 +119,24 @@ TEST_F(ToolsFigmaTest, SettingALinkStoresItLoadsAndAnnouncesEachStep) {
     service<ToolsEventBus>()->unsubscribe(subscription);
 }
 
+// The link typed letter by letter, the overlay reading its switch after every step as its bindings do:
+// the log keeps one line per letter, and a failure repeated letter after letter once.
+TEST_F(ToolsFigmaTest, TypingALinkLogsOneLinePerLetterAndARepeatedFailureOnce) {
+    const QString typed = link("/file/K/N?node-id=1-2");
+    const qsizetype before = services.log().lines.size();
+    for (qsizetype length = 1; length <= typed.size(); ++length) {
+        test::await(figma.setFigmaUrl(typed.left(length)));
+        for (int binding = 0; binding < 13; ++binding) figma.isFigmaEnabled();
+    }
+    const QStringList written = services.log().lines.mid(before);
+    EXPECT_EQ(written.filter("figmaEnabledKey").size(), 0);
+    EXPECT_EQ(written.filter("putString[ToolsFigma.figmaUrlKey]").size(), typed.size());
+    // The prefixes fail in a few ways, each logged where it first shows.
+    const QStringList failures = written.filter("[E]");
+    EXPECT_LE(failures.size(), 3) << failures.join('\n').toStdString();
+    EXPECT_LE(written.size(), typed.size() + failures.size());
+    EXPECT_TRUE(figma.image()); // the whole link loads
+}
+
 } // namespace
 } // namespace gs

@@ -1,6 +1,8 @@
 #include "ui/technician/WidgetToolsFigmaState.h"
 
 #include "support/TestServices.h"
+#include "support/di/ServiceRegistry.h"
+#include "support/display/ServiceDisplayScale.h"
 #include "ui/technician/ToolsFigma.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,28 @@ TEST_F(WidgetToolsFigmaStateTest, TheOffsetAndOpacityStayInTheirRanges) {
     EXPECT_EQ(overlay.alphaText(), "0.46");
     overlay.setAlpha(2);
     EXPECT_EQ(overlay.alpha(), 1);
+}
+
+// Under the overlay the screens are sized for its phone-wide column, as the design was drawn; without it
+// the window's own size stays in charge, and it is back once the overlay goes.
+TEST_F(WidgetToolsFigmaStateTest, TheScaleFollowsTheColumnWhileTheOverlayShows) {
+    auto scale = service<ServiceDisplayScale>();
+    scale->init(QSizeF(1280, 800), 1);
+    WidgetToolsFigmaState overlay;
+    overlay.followContent(QSizeF(1280, 760), 1); // the window's, while the overlay is off
+    EXPECT_EQ(scale->windowSize(), QSizeF(1280, 800));
+
+    service<ToolsFigma>()->setFigmaEnabled(true);
+    overlay.followContent(QSizeF(390, 760), 1);
+    EXPECT_EQ(scale->windowSize(), QSizeF(390, 760));
+    EXPECT_DOUBLE_EQ(scale->widthFactor(), 390.0 / 768);
+
+    service<ToolsFigma>()->setFigmaEnabled(false);
+    overlay.followContent(QSizeF(1280, 800), 1);
+    EXPECT_EQ(scale->windowSize(), QSizeF(1280, 800));
+    scale->init(QSizeF(1024, 768), 1);
+    overlay.followContent(QSizeF(1280, 800), 1); // once only
+    EXPECT_EQ(scale->windowSize(), QSizeF(1024, 768));
 }
 
 } // namespace
