@@ -320,7 +320,7 @@ TEST_F(TechnicianPointerTest, AMessageBarLeavesTheBackArrowAndTheChipsFree) {
     ASSERT_TRUE(toast && toast->isVisible());
     const QRectF bar = toast->mapRectToScene(toast->boundingRect());
     // The page makes its room as it is next laid out.
-    QTest::qWaitFor([&] { return item("screenLogsBack")->mapToScene(QPointF()).y() >= bar.bottom(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("screenLogsBack")->mapToScene(QPointF()).y() >= bar.bottom(); }));
     for (const char* name : {"screenLogsBack", "screenLogsChip"}) {
         QQuickItem* control = item(name);
         const QRectF at = control->mapRectToScene(control->boundingRect());
