@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "config/ConfigProduct.h"
 #include "platform/CommandLine.h"
+#include "platform/StopRequests.h"
 #include "support/async/Async.h"
 #include "ui/dialogs/WidgetAlertPresenter.h"
 #include "ui/shell/LoopProbe.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(qtArgc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("guest-screen"));
     QGuiApplication::setApplicationName(QStringLiteral("guest-screen"));
+    gs::quitOnStopRequests();
 
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     std::shared_ptr<gs::ConfigProduct> product;

@@ -4,16 +4,13 @@
 #include "terminal-sim/amqp/AmqpPublisher.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace gs {
 namespace {
@@ -27,38 +24,23 @@ const AmqpQueueOptions kDisplayQueue{.passive = true, .durable = true, .exclusiv
 
 QString uniqueQueue() { return QStringLiteral("test-") + QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
-// A loopback port that never completes a TCP handshake: its one-place accept queue is full, so the
-// kernel drops further connection requests, as a host behind a silent firewall does.
+// A loopback port that never completes a TCP handshake: its one-place accept queue is full and nothing
+// accepts, so the system drops further connection requests, as a host behind a silent firewall does.
 class SilentPort {
 public:
     SilentPort() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length);
-        ::listen(m_listener, 0);
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-        for (int& filler : m_fillers) {
-            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            ::connect(filler, reinterpret_cast<sockaddr*>(&address), length);
-        }
+        m_listener.setListenBacklogSize(0);
+        m_listener.setMaxPendingConnections(0);
+        m_listener.listen(QHostAddress::LocalHost);
+        m_listener.pauseAccepting();
+        for (QTcpSocket& filler : m_fillers) filler.connectToHost(QHostAddress::LocalHost, m_listener.serverPort());
         QTest::qWait(200); // the fillers' handshakes settle in the queue
     }
-    ~SilentPort() {
-        for (int filler : m_fillers) ::close(filler);
-        ::close(m_listener);
-    }
-    SilentPort(const SilentPort&) = delete;
-    SilentPort& operator=(const SilentPort&) = delete;
-    int port() const { return m_port; }
+    int port() const { return m_listener.serverPort(); }
 
 private:
-    int m_listener = -1;
-    int m_fillers[3] = {-1, -1, -1};
-    int m_port = 0;
+    QTcpServer m_listener;
+    QTcpSocket m_fillers[3];
 };
 
 template <typename T> std::optional<AmqpError> failureOf(QCoro::Task<T>&& task) {
@@ -273,17 +255,19 @@ TEST_F(AmqpClientTest, ClosingAChannelEndsItsConsumerAndLeavesTheOthers) {
 class AmqpClientPrivateBrokerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        if (test::TestBroker::whyItCannotBeDriven()) return;
         folder = std::make_unique<QTemporaryDir>();
         broker = std::make_unique<test::TestBroker>(folder->path());
         broker->start();
     }
     static void TearDownTestSuite() {
-        broker->stop();
+        if (broker) broker->stop();
         broker.reset();
         folder.reset();
     }
 
     void SetUp() override {
+        if (const auto why = test::TestBroker::whyItCannotBeDriven()) GTEST_SKIP() << *why;
         settings = broker->settings();
         settings.heartbeat = 1s;
         queue = uniqueQueue();

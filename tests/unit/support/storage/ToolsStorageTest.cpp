@@ -1,6 +1,7 @@
 #include "support/storage/ToolsStorage.h"
 #include "support/TestServices.h"
 #include "support/storage/AppPaths.h"
+#include "support/storage/SecretStore.h"
 #include "support/storage/StorageKeys.h"
 
 #include <QDirIterator>
@@ -76,17 +77,29 @@ TEST(ToolsStorage, CredentialValuesAreMaskedInLogsAndNeverStoredInTheClear) {
     QFile prefs(service<AppPaths>()->preferencesFile());
     ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
     EXPECT_FALSE(prefs.readAll().contains("SECRET"));
+    EXPECT_TRUE(isOwnerOnly(service<AppPaths>()->secretsDir()));
     QDirIterator it(service<AppPaths>()->secretsDir(), QDir::Files);
     int secretFiles = 0;
     while (it.hasNext()) {
-        const QFile::Permissions perms = QFile::permissions(it.next());
-        EXPECT_FALSE(perms & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther));
+        const QString file = it.next();
+        EXPECT_TRUE(isOwnerOnly(file)) << file.toStdString();
         ++secretFiles;
     }
     EXPECT_EQ(secretFiles, 2);
 
     storage->remove(kAuthKey);
     EXPECT_EQ(storage->getStringNullable(kAuthKey), std::nullopt);
+}
+
+TEST(SecretStore, ProtectedBytesComeBackAsTheSecret) {
+    const QByteArray secret("Api-Key key-SECRET-456");
+    const QByteArray stored = protectSecret(secret);
+    EXPECT_EQ(unprotectSecret(stored), secret);
+#ifdef _WIN32
+    // The user's data-protection API encrypts: the stored bytes are not the secret.
+    EXPECT_FALSE(stored.contains("SECRET"));
+    EXPECT_EQ(unprotectSecret(QByteArray("not protected")), std::nullopt);
+#endif
 }
 
 } // namespace
