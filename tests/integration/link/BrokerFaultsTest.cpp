@@ -50,6 +50,7 @@ protected:
     }
     void TearDown() override {
         LiveLinkFixture::TearDown();
+        if (!broker) return; // skipped
         if (frozen) broker->resume();
         broker->stop();
     }
