@@ -13,6 +13,8 @@ foreach(plugin IN LISTS gs_qt_plugins)
   install(FILES ${gs_qt_prefix}/plugins/${plugin} DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
   list(APPEND gs_loaded_dlls ${gs_qt_prefix}/plugins/${plugin})
 endforeach()
+# The offscreen platform draws text only with a font from lib/fonts (found relative to the program).
+install(DIRECTORY ${gs_qt_prefix}/lib/fonts DESTINATION ${CMAKE_INSTALL_BINDIR}/lib)
 foreach(module IN LISTS gs_qml_modules)
   # The module's own files only; its sub-folders are other modules.
   file(GLOB files LIST_DIRECTORIES false ${gs_qt_prefix}/qml/${module}/*)
@@ -22,17 +24,31 @@ foreach(module IN LISTS gs_qml_modules)
 endforeach()
 
 # The DLLs the program, its plugins and QML plugins link, found in the Qt prefix; the system's are left out.
+# Windows names are read in lower case, so the prefix's DLLs are looked up through lower-case links.
+set(gs_dll_links ${CMAKE_BINARY_DIR}/qt-dlls-lower-case)
+file(MAKE_DIRECTORY ${gs_dll_links})
+file(GLOB gs_prefix_dlls ${gs_qt_prefix}/bin/*.dll)
+foreach(dll IN LISTS gs_prefix_dlls)
+  get_filename_component(name ${dll} NAME)
+  string(TOLOWER ${name} lower)
+  file(CREATE_LINK ${dll} ${gs_dll_links}/${lower} SYMBOLIC)
+endforeach()
 install(CODE "
   file(GET_RUNTIME_DEPENDENCIES
     EXECUTABLES \"$<TARGET_FILE:guest-screen>\"
     MODULES ${gs_loaded_dlls}
-    DIRECTORIES \"${gs_qt_prefix}/bin\"
+    DIRECTORIES \"${gs_dll_links}\"
     PRE_EXCLUDE_REGEXES \"^api-ms-\" \"^ext-ms-\"
-    POST_INCLUDE_REGEXES \"^${gs_qt_prefix}/bin/\"
+    POST_INCLUDE_REGEXES \"^${gs_dll_links}/\"
     POST_EXCLUDE_REGEXES \".*\"
     RESOLVED_DEPENDENCIES_VAR found
     UNRESOLVED_DEPENDENCIES_VAR system)
-  file(INSTALL \${found} DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+  set(dlls)
+  foreach(link IN LISTS found)
+    file(REAL_PATH \${link} dll)
+    list(APPEND dlls \${dll})
+  endforeach()
+  file(INSTALL \${dlls} DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
 ")
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
@@ -49,9 +65,15 @@ set(CPACK_NSIS_DISPLAY_NAME "Guest screen")
 set(CPACK_NSIS_PACKAGE_NAME "Guest screen")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/THIRD_PARTY_NOTICES.md)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# Settings come as installer options (/AUTH=, /TERMINALS=, /PAYLOADS=, /SCREEN=, /WINDOW=), so a silent
-# roll-out sets them too; /NOAUTOSTART leaves out the start at logon.
-set(CPACK_NSIS_DEFINES "!include FileFunc.nsh")
-file(READ ${CMAKE_CURRENT_LIST_DIR}/windows-install.nsh CPACK_NSIS_EXTRA_INSTALL_COMMANDS)
-file(READ ${CMAKE_CURRENT_LIST_DIR}/windows-uninstall.nsh CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS)
+# A 64-bit installer, like the program: it then runs where only 64-bit Windows programs can (Wine's wine64).
+# CPack's own script template with that one line in front (after its byte-order mark).
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in gs_nsis_template)
+string(REPLACE "; CPack install script" "Target amd64-unicode\n; CPack install script" gs_nsis_template
+  "${gs_nsis_template}")
+file(WRITE ${CMAKE_BINARY_DIR}/nsis/NSIS.template.in "${gs_nsis_template}")
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/nsis)
+# Settings come as installer options (see windows-install.nsh), so a silent roll-out sets them too.
+# Included by path: text set here would pass through a CMake file, which takes quotes and backslashes apart.
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!include '${CMAKE_CURRENT_LIST_DIR}/windows-install.nsh'")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!include '${CMAKE_CURRENT_LIST_DIR}/windows-uninstall.nsh'")
 include(CPack)

@@ -1,25 +1,21 @@
-  ${GetParameters} $R0
+  ; Installer options: /AUTH=, /TERMINALS=, /PAYLOADS=, /SCREEN=, /WINDOW= each write that installation
+  ; setting; a value runs to the next " /", so URLs keep their slashes. /NOAUTOSTART: no start at logon.
+  !include FileFunc.nsh
+  !include WordFunc.nsh
+  !macro GsSetting OPTION KEY
+    ClearErrors
+    !insertmacro WordFind2XCall "$R0 /" " ${OPTION}=" " /" "E+1" $R1
+    IfErrors +2
+    WriteINIStr "$INSTDIR\bin\guest-screen.ini" "General" "${KEY}" "$R1"
+  !macroend
+  !insertmacro GetParametersCall $R0
+  StrCpy $R0 " $R0"
+  !insertmacro GsSetting "/AUTH" "auth_base_url"
+  !insertmacro GsSetting "/TERMINALS" "terminals_base_url"
+  !insertmacro GsSetting "/PAYLOADS" "payloads_base_url"
+  !insertmacro GsSetting "/SCREEN" "screen"
+  !insertmacro GsSetting "/WINDOW" "window"
   ClearErrors
-  ${GetOptions} $R0 "/AUTH=" $R1
-  IfErrors +2
-  WriteINIStr "$INSTDIR\bin\guest-screen.ini" "General" "auth_base_url" "$R1"
-  ClearErrors
-  ${GetOptions} $R0 "/TERMINALS=" $R1
-  IfErrors +2
-  WriteINIStr "$INSTDIR\bin\guest-screen.ini" "General" "terminals_base_url" "$R1"
-  ClearErrors
-  ${GetOptions} $R0 "/PAYLOADS=" $R1
-  IfErrors +2
-  WriteINIStr "$INSTDIR\bin\guest-screen.ini" "General" "payloads_base_url" "$R1"
-  ClearErrors
-  ${GetOptions} $R0 "/SCREEN=" $R1
-  IfErrors +2
-  WriteINIStr "$INSTDIR\bin\guest-screen.ini" "General" "screen" "$R1"
-  ClearErrors
-  ${GetOptions} $R0 "/WINDOW=" $R1
-  IfErrors +2
-  WriteINIStr "$INSTDIR\bin\guest-screen.ini" "General" "window" "$R1"
-  ClearErrors
-  ${GetOptions} $R0 "/NOAUTOSTART" $R1
+  !insertmacro GetOptionsCall $R0 "/NOAUTOSTART" $R1
   IfErrors 0 +2
   WriteRegStr SHCTX "Software\Microsoft\Windows\CurrentVersion\Run" "guest-screen" '"$INSTDIR\bin\guest-screen.exe"'
