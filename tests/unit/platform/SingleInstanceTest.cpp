@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 namespace gs {
 namespace {
 
@@ -15,6 +17,15 @@ constexpr int kWaitLimitMs = 10000; // a bound against hanging, not a speed requ
 
 QString uniqueName() {
     return SingleInstance::nameFor(QDir::tempPath() + QLatin1Char('/') + QUuid::createUuid().toString());
+}
+
+// A later start is another process; here another thread, while this one's event loop serves the running
+// instance (a Windows pipe takes a write only as fast as the other end reads).
+bool handOverFromAnotherStart(const QString& name, const QStringList& arguments) {
+    auto handing = std::async(std::launch::async, [=] { return SingleInstance(name).handOver(arguments); });
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return handing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kWaitLimitMs));
+    return handing.get();
 }
 
 struct Running {
@@ -30,7 +41,7 @@ TEST(SingleInstance, ALaterStartHandsItsArgumentsToTheRunningOneWhichGetsThemExa
     Running running(name);
     const QStringList arguments{QStringLiteral(R"({"terminal_info":)"),
                                 QStringLiteral(u"{\"name\": \"Кафе «Ёлка» 東京\"}}"), QString()};
-    EXPECT_TRUE(SingleInstance(name).handOver(arguments));
+    EXPECT_TRUE(handOverFromAnotherStart(name, arguments));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !running.received.empty(); }, kWaitLimitMs));
     EXPECT_EQ(running.received, std::vector<QStringList>{arguments});
 }
@@ -49,7 +60,7 @@ TEST(SingleInstance, ANameLeftByACrashedInstanceIsTakenOver) {
     leftover.close();
     EXPECT_FALSE(SingleInstance(name).handOver({QStringLiteral("{}")}, 1000));
     Running running(name);
-    EXPECT_TRUE(SingleInstance(name).handOver({QStringLiteral("{}")}));
+    EXPECT_TRUE(handOverFromAnotherStart(name, {QStringLiteral("{}")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return running.received.size() == 1; }, kWaitLimitMs));
     QFile::remove(leftover.fileName());
 }
@@ -67,7 +78,7 @@ TEST(SingleInstance, WhatIsNotAnArgumentListIsDroppedAndTheNextStartStillArrives
         // The event loop runs meanwhile, so the running side reads (or refuses) what does not fit a buffer.
         EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, kWaitLimitMs));
     }
-    EXPECT_TRUE(SingleInstance(name).handOver({QStringLiteral("last")}));
+    EXPECT_TRUE(handOverFromAnotherStart(name, {QStringLiteral("last")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !running.received.empty(); }, kWaitLimitMs));
     EXPECT_EQ(running.received, std::vector<QStringList>{{QStringLiteral("last")}});
 }
