@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, with apt, whatever of the build and test dependencies is missing.
 # Idempotent: when everything is present nothing is fetched. With --fuzz, also what only
-# scripts/fuzz.sh needs: clang with its libFuzzer and sanitizer runtimes.
+# scripts/fuzz.sh needs: clang with its libFuzzer and sanitizer runtimes. With --windows, also what the
+# cross-build for Windows needs (scripts/windows/): MinGW-w64 with posix threads, Wine to run, NSIS to package.
 set -euo pipefail
 
 packages=(
@@ -16,9 +17,13 @@ packages=(
   clang-format-14 qt6-declarative-dev-tools
   fonts-noto-core fonts-roboto-unhinted
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang-16 libclang-rt-16-dev)
-fi
+for flag in "$@"; do
+  case "$flag" in
+    --fuzz) packages+=(clang-16 libclang-rt-16-dev) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 nsis xz-utils) ;;
+    *) echo "unknown option: $flag" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 #include "app/App.h"
 #include "config/ConfigProduct.h"
 #include "platform/CommandLine.h"
+#include "platform/SingleInstance.h"
+#include "platform/StopRequests.h"
 #include "support/async/Async.h"
 #include "ui/dialogs/WidgetAlertPresenter.h"
 #include "ui/shell/LoopProbe.h"
@@ -14,6 +16,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
@@ -25,10 +29,28 @@ struct Watchers {
     QString screenshots; // the folder for a picture of each scene
 };
 
+// Command lines of later starts: kept until the start-up has registered the services that apply them.
+struct HandedOver {
+    bool started = false;
+    std::vector<QStringList> waiting;
+
+    void receive(const QStringList& arguments) {
+        if (started)
+            gs::App::takeOverCommandLine(arguments);
+        else
+            waiting.push_back(arguments);
+    }
+    void start() {
+        started = true;
+        for (const QStringList& arguments : std::exchange(waiting, {})) gs::App::takeOverCommandLine(arguments);
+    }
+};
+
 QCoro::Task<void> run(std::shared_ptr<gs::ConfigProduct> product, QStringList arguments, gs::RootWindow& root,
-                      std::unique_ptr<gs::LoopProbe>& probe, Watchers watchers) {
+                      std::unique_ptr<gs::LoopProbe>& probe, Watchers watchers, HandedOver& handedOver) {
     try {
-        co_await gs::App::start(product, std::move(arguments), [&root, &probe, product, watchers] {
+        co_await gs::App::start(product, std::move(arguments), [&root, &probe, &handedOver, product, watchers] {
+            handedOver.start();
             const auto& settings = product->settings();
             if (!root.load(settings.screen, !settings.windowSize.isValid(), settings.windowSize)) {
                 QCoreApplication::exit(1);
@@ -57,6 +79,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(qtArgc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("guest-screen"));
     QGuiApplication::setApplicationName(QStringLiteral("guest-screen"));
+    gs::quitOnStopRequests();
 
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     std::shared_ptr<gs::ConfigProduct> product;
@@ -68,10 +91,21 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    // The plugin of the terminal starts the program again with a new pairing; one window keeps the queue.
+    gs::SingleInstance instance(gs::SingleInstance::nameFor(product->settings().home));
+    if (instance.handOver(arguments)) {
+        std::printf("guest-screen: already running; the command line was handed to the running program\n");
+        return 0;
+    }
+    HandedOver handedOver;
+    if (!instance.listen([&handedOver](const QStringList& later) { handedOver.receive(later); }))
+        std::fprintf(stderr, "guest-screen: later starts cannot hand their command line to this one\n");
+
     gs::RootWindow root;
     std::unique_ptr<gs::LoopProbe> probe;
     run(product, arguments, root, probe,
         {environment.value(QStringLiteral("GUEST_SCREEN_SCENE_LOG")),
-         environment.value(QStringLiteral("GUEST_SCREEN_SCREENSHOTS"))});
+         environment.value(QStringLiteral("GUEST_SCREEN_SCREENSHOTS"))},
+        handedOver);
     return app.exec();
 }

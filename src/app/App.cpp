@@ -9,6 +9,7 @@
 #include "app/services/ServiceLinkWatch.h"
 #include "app/services/ServiceLogSender.h"
 #include "app/services/ServicePayloads.h"
+#include "app/services/ServiceReconnectManager.h"
 #include "app/services/ServiceTerminals.h"
 #include "branding/services/ServiceAssets.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
@@ -101,10 +102,20 @@ std::optional<PayloadData> App::tryParsePayloadData(const QStringList& arguments
     }
 }
 
-QCoro::Task<void> App::start(std::shared_ptr<Config> product, QStringList arguments, UiRunner runApp) {
-    co_await init(std::move(product));
+bool App::applyCommandLine(const QStringList& arguments) {
     startPayloadData = tryParsePayloadData(arguments);
     if (startPayloadData) service<ServicePayloads>()->setData(RootPayload{1, *startPayloadData});
+    return startPayloadData.has_value();
+}
+
+void App::takeOverCommandLine(const QStringList& arguments) {
+    if (applyCommandLine(arguments))
+        service<ServiceReconnectManager>()->requestFullReconnect(QStringLiteral("command_line"));
+}
+
+QCoro::Task<void> App::start(std::shared_ptr<Config> product, QStringList arguments, UiRunner runApp) {
+    co_await init(std::move(product));
+    applyCommandLine(arguments);
     ErrorTrackerOptions options;
     options.dsn = service<Config>()->errorTrackingDsn();
     service<ErrorTracker>()->init(options, runApp);

@@ -1,6 +1,7 @@
 #include "DemoPrograms.h"
 #include "RunningProgram.h"
 #include "SceneRecord.h"
+#include "support/TestBroker.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +92,7 @@ std::function<bool(const QString&)> containing(const char* text) {
 }
 
 TEST(DemoEndToEnd, TheScenarioPlaysOnTheRealProgramFaultsAreAnsweredAndABrokerRestartIsSurvived) {
+    if (const auto why = test::TestBroker::whyItCannotBeDriven()) GTEST_SKIP() << *why;
     QTemporaryDir home;
     test::RunningProgram simulator(QStringLiteral(GS_SIMULATOR_PROGRAM),
                                    test::simulatorArguments({QStringLiteral("--step-time"), QStringLiteral("1500")}),

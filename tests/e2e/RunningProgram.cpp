@@ -23,7 +23,10 @@ void RunningProgram::readLines() {
     m_partial += m_process.readAllStandardOutput();
     qsizetype end;
     while ((end = m_partial.indexOf('\n')) >= 0) {
-        m_lines << QString::fromUtf8(m_partial.left(end));
+        // A Windows program's text output ends its lines with "\r\n".
+        QByteArray line = m_partial.left(end);
+        if (line.endsWith('\r')) line.chop(1);
+        m_lines << QString::fromUtf8(line);
         m_partial.remove(0, end + 1);
     }
 }

@@ -21,6 +21,17 @@ TestBroker TestBroker::shared() {
     return TestBroker(folder);
 }
 
+std::optional<std::string> TestBroker::whyItCannotBeDriven() {
+#ifdef _WIN32
+    // Measured under Wine 8: CreateProcess does run /usr/bin/bash, but detached, reporting exit code 0 at
+    // once, so no script's end or result can be awaited. On Windows itself there is no such script.
+    return "the broker is driven by a Linux script, and Wine starts a Linux program only detached, with no "
+           "way to wait for its end or read its exit code";
+#else
+    return std::nullopt;
+#endif
+}
+
 AmqpSettings TestBroker::settings() const {
     AmqpSettings settings;
     try {

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace gs::test {
 
@@ -17,6 +19,9 @@ public:
     static TestBroker shared();
 
     // `launcher` runs the script elsewhere, as "ip netns exec NAME" does in a network namespace.
+    // Why this program cannot start, stop or fault a broker of its own, or none where it can.
+    static std::optional<std::string> whyItCannotBeDriven();
+
     explicit TestBroker(QString folder, QStringList launcher = {})
         : m_folder(std::move(folder)), m_launcher(std::move(launcher)) {}
 

@@ -1,3 +1,4 @@
+#include "platform/StopRequests.h"
 #include "terminal-sim/amqp/BrokerEnv.h"
 #include "terminal-sim/simulator/ConsoleLines.h"
 #include "terminal-sim/simulator/FaultCommands.h"
@@ -9,23 +10,10 @@
 #include <QProcessEnvironment>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-// Ends the event loop on SIGINT or SIGTERM, so the drawn pictures' temporary folder is removed. The
-// handler only sets a flag, which a timer looks at.
-void quitOnStopSignals(QTimer& watch) {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
-    QObject::connect(&watch, &QTimer::timeout, [] {
-        if (stopRequested) QCoreApplication::quit();
-    });
-    watch.start(200);
-}
 
 void printLine(const QString& line) {
     std::fputs(line.toUtf8().constData(), stdout);
@@ -117,7 +105,7 @@ int main(int argc, char* argv[]) {
     gs::sim::readConsoleLines([&simulator](const QString& line) {
         if (!line.isEmpty()) gs::sim::runFaultCommand(*simulator, line);
     });
-    QTimer stopWatch;
-    quitOnStopSignals(stopWatch);
+    // Ends the event loop on a stop request, so the drawn pictures' temporary folder is removed.
+    gs::quitOnStopRequests();
     return app.exec();
 }

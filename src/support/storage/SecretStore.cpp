@@ -20,13 +20,12 @@ std::optional<QString> SecretStore::read(const QString& key) const {
 }
 
 bool SecretStore::write(const QString& key, const QString& value) {
-    if (!QDir().mkpath(m_dir)) return false;
-    QFile::setPermissions(m_dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!QDir().mkpath(m_dir) || !restrictToOwner(m_dir)) return false;
     QSaveFile file(fileFor(key));
     if (!file.open(QIODevice::WriteOnly)) return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); // before the secret is in it
     file.write(protectSecret(value.toUtf8()));
-    return file.commit();
+    return file.commit() && restrictToOwner(file.fileName());
 }
 
 void SecretStore::remove(const QString& key) { QFile::remove(fileFor(key)); }

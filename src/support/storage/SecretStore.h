@@ -25,5 +25,9 @@ private:
 // The platform's protection of a secret's bytes (identity where the file permissions protect it).
 QByteArray protectSecret(const QByteArray& plain);
 std::optional<QByteArray> unprotectSecret(const QByteArray& stored);
+// Lets only the current user reach a file or folder: permission bits on POSIX, an access list of the
+// user alone (nothing inherited) on Windows.
+bool restrictToOwner(const QString& path);
+bool isOwnerOnly(const QString& path);
 
 } // namespace gs

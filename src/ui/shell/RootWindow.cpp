@@ -96,6 +96,14 @@ bool RootWindow::load(const QString& screen, bool fullScreen, QSize windowSize) 
         if (windowSize.isValid()) m_window->resize(windowSize);
         m_window->show();
     }
+    // Says from outside that the program is up, e.g. after an installation; a threaded renderer swaps on
+    // its own thread, so the line is written on this one.
+    QObject::connect(
+        m_window, &QQuickWindow::frameSwapped, m_window,
+        [window = m_window] {
+            logI(QStringLiteral("Первый кадр нарисован размер[%1x%2]").arg(window->width()).arg(window->height()));
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     return true;
 }
 

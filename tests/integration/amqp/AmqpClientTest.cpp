@@ -4,16 +4,14 @@
 #include "support/TestServices.h"
 #include "terminal-sim/amqp/AmqpPublisher.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace gs {
 namespace {
@@ -27,31 +25,23 @@ const AmqpQueueOptions kDisplayQueue{.passive = true, .durable = true, .exclusiv
 
 QString uniqueQueue() { return QStringLiteral("test-") + QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
-// A loopback port that never completes a TCP handshake: its one-place accept queue is full, so the
-// kernel drops further connection requests, as a host behind a silent firewall does.
+// A loopback port that never completes a TCP handshake: its one-place accept queue is full and nothing
+// accepts, so the system drops further connection requests, as a host behind a silent firewall does.
 class SilentPort {
 public:
-    SilentPort() : m_listener(test::bindToFreeLoopbackPort(m_port)) {
-        ::listen(m_listener, 0);
-        const sockaddr_in address = test::loopbackAddress(m_port);
-        for (int& filler : m_fillers) {
-            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            ::connect(filler, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        }
+    SilentPort() {
+        m_listener.setListenBacklogSize(0);
+        m_listener.setMaxPendingConnections(0);
+        m_listener.listen(QHostAddress::LocalHost);
+        m_listener.pauseAccepting();
+        for (QTcpSocket& filler : m_fillers) filler.connectToHost(QHostAddress::LocalHost, m_listener.serverPort());
         QTest::qWait(200); // the fillers' handshakes settle in the queue
     }
-    ~SilentPort() {
-        for (int filler : m_fillers) ::close(filler);
-        ::close(m_listener);
-    }
-    SilentPort(const SilentPort&) = delete;
-    SilentPort& operator=(const SilentPort&) = delete;
-    int port() const { return m_port; }
+    int port() const { return m_listener.serverPort(); }
 
 private:
-    int m_port = 0;
-    int m_listener;
-    int m_fillers[3] = {-1, -1, -1};
+    QTcpServer m_listener;
+    QTcpSocket m_fillers[3];
 };
 
 template <typename T> std::optional<AmqpError> failureOf(QCoro::Task<T>&& task) {
@@ -264,17 +254,19 @@ TEST_F(AmqpClientTest, ClosingAChannelEndsItsConsumerAndLeavesTheOthers) {
 class AmqpClientPrivateBrokerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        if (test::TestBroker::whyItCannotBeDriven()) return;
         folder = std::make_unique<QTemporaryDir>();
         broker = std::make_unique<test::TestBroker>(folder->path());
         broker->start();
     }
     static void TearDownTestSuite() {
-        broker->stop();
+        if (broker) broker->stop();
         broker.reset();
         folder.reset();
     }
 
     void SetUp() override {
+        if (const auto why = test::TestBroker::whyItCannotBeDriven()) GTEST_SKIP() << *why;
         settings = broker->settings();
         settings.heartbeat = 1s;
         queue = uniqueQueue();

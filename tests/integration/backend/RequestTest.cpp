@@ -204,11 +204,14 @@ TEST(Request, AnErrorCodeThatIsNotATextIsAnInternalError) {
     EXPECT_TRUE(backend.services.log().contains("[E] RequestBase catchInternalError \n\nException[gs::JsonError][\n"
                                                 "error_code: expected a text, got integer 7\n]"));
     EXPECT_EQ(backend.alerts->messages(), QStringList{"Что-то пошло не так"});
-    // The failed request itself, then the internal error.
+    // The failed request itself and the internal error, each sent on its own, so in either order.
     ASSERT_TRUE(backend.waitForEvents(2));
-    const Json internal = backend.tracking.events().at(1)["exception"]["values"][0];
-    EXPECT_EQ(internal["type"], "gs::JsonError");
-    EXPECT_EQ(internal["value"], "error_code: expected a text, got integer 7");
+    std::vector<Json> exceptions;
+    for (const Json& event : backend.tracking.events()) exceptions.push_back(event["exception"]["values"][0]);
+    const auto internal =
+        std::find_if(exceptions.begin(), exceptions.end(), [](const Json& e) { return e["type"] == "gs::JsonError"; });
+    ASSERT_NE(internal, exceptions.end());
+    EXPECT_EQ((*internal)["value"], "error_code: expected a text, got integer 7");
 }
 
 TEST(Request, SuccessRunsResponseThenFinishCallbacksAndHidesTheOverlay) {

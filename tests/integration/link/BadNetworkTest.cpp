@@ -42,6 +42,7 @@ double roundTripMs(const AmqpSettings& broker) {
 // The display in one namespace, its broker in another, the link between them made bad and good again by
 // the test. The run itself happens inside the display's namespace, in a second run of this program.
 TEST(BadNetwork, EveryContextIsShownInOrderAndTheLinkComesBackWithinTheSchedule) {
+    if (const auto why = test::TestBroker::whyItCannotBeDriven()) GTEST_SKIP() << *why;
     const QString name = QStringLiteral("gs%1").arg(QCoreApplication::applicationPid());
     QString reason;
     if (!netns({QStringLiteral("up"), name}, &reason)) {

@@ -35,6 +35,7 @@ constexpr seconds kFreeze{20};
 class BrokerFaultsTest : public test::LiveLinkFixture {
 protected:
     void SetUp() override {
+        if (const auto why = test::TestBroker::whyItCannotBeDriven()) GTEST_SKIP() << *why;
         broker = std::make_unique<test::TestBroker>(folder.path());
         ASSERT_NO_FATAL_FAILURE(linkUpOn(*broker));
         // The terminals service prepares the queue at each registration; a frozen broker still holds it,
@@ -49,6 +50,7 @@ protected:
     }
     void TearDown() override {
         LiveLinkFixture::TearDown();
+        if (!broker) return; // skipped
         if (frozen) broker->resume();
         broker->stop();
     }

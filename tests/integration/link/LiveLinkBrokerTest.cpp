@@ -64,6 +64,7 @@ TEST_F(LiveLinkBrokerTest, ALateChannelOfAReplacedClientIsClosedAndItsErrorsIgno
 }
 
 TEST_F(LiveLinkBrokerTest, ABrokerRestartEndsInAFullReconnectAndTheNextContextArrives) {
+    if (const auto why = test::TestBroker::whyItCannotBeDriven()) GTEST_SKIP() << *why;
     QTemporaryDir folder;
     test::TestBroker broker(folder.path());
     ASSERT_NO_FATAL_FAILURE(linkUpOn(broker));
@@ -82,6 +83,7 @@ TEST_F(LiveLinkBrokerTest, ABrokerRestartEndsInAFullReconnectAndTheNextContextAr
 }
 
 TEST_F(LiveLinkBrokerTest, ALossWhileAFullReconnectSubscribesIsRepairedByAnotherRun) {
+    if (const auto why = test::TestBroker::whyItCannotBeDriven()) GTEST_SKIP() << *why;
     QTemporaryDir folder;
     test::TestBroker broker(folder.path());
     ASSERT_NO_FATAL_FAILURE(linkUpOn(broker));

@@ -1,4 +1,5 @@
 #include "support/backend/ConfigServer.h"
+#include "support/Wine.h"
 
 #include <QFile>
 #include <QSslConfiguration>
@@ -20,6 +21,16 @@ ConfigServer::ConfigServer() {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.addCaCertificate(m_certificate);
     QSslConfiguration::setDefaultConfiguration(tls);
+}
+
+std::optional<std::string> ConfigServer::whyItCannotServe() {
+    // Measured under Wine 8: Qt's Schannel server looks its certificate up with CertFindChainInStore, a stub
+    // there, so it has none and closes every connection. The client's handshake with a Linux TLS server
+    // completes.
+    if (runsUnderWine())
+        return "Wine 8's CertFindChainInStore is a stub, so a TLS server in a Windows program finds no "
+               "certificate and closes every connection";
+    return std::nullopt;
 }
 
 QString ConfigServer::url(const char* scheme) const {

@@ -5,6 +5,9 @@
 #include <QHttpServerResponse>
 #include <QSslCertificate>
 
+#include <optional>
+#include <string>
+
 namespace gs::test {
 
 // The development build-config service on loopback, over TLS, since the fetch upgrades every
@@ -12,6 +15,9 @@ namespace gs::test {
 class ConfigServer {
 public:
     ConfigServer();
+
+    // Why this program cannot serve TLS to itself, or none where it can.
+    static std::optional<std::string> whyItCannotServe();
 
     // The config's address with the given scheme ("http" is upgraded by the fetch).
     QString url(const char* scheme) const;

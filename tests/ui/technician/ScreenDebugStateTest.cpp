@@ -69,6 +69,7 @@ protected:
 };
 
 TEST_F(ScreenDebugStateTest, ALoadedConfigIsAppliedRememberedAndAnnounced) {
+    if (const auto why = test::ConfigServer::whyItCannotServe()) GTEST_SKIP() << *why;
     server.body = R"({"general_config": {"title": "Dev", "config": {"preset": "modern"}}})";
     ScreenDebugState debug;
     EXPECT_EQ(debug.presetLine(), "Current preset: classic"); // the packaged config's
@@ -92,6 +93,7 @@ TEST_F(ScreenDebugStateTest, ALoadedConfigIsAppliedRememberedAndAnnounced) {
 }
 
 TEST_F(ScreenDebugStateTest, AFailedLoadLeavesConfigStorageAndFieldsAsTheyWere) {
+    if (const auto why = test::ConfigServer::whyItCannotServe()) GTEST_SKIP() << *why;
     const test::RefusingPort refusing;
     const QString unreachable = QStringLiteral("http://127.0.0.1:%1/config/").arg(refusing.port());
     const QByteArray huge =
@@ -174,6 +176,7 @@ TEST_F(ScreenDebugStateTest, TheDefaultConfigSwitchRebuildsTheDesignFromTheBuilt
 }
 
 TEST_F(ScreenDebugStateTest, TheBuiltInConfigForgetsTheDevelopmentConfigAndAsksToCloseTheWindow) {
+    if (const auto why = test::ConfigServer::whyItCannotServe()) GTEST_SKIP() << *why;
     server.body = R"({"general_config": {"config": {"preset": "modern"}}})";
     ScreenDebugState debug;
     type(debug, server.url("https"), QStringLiteral("Api-Key dev-7"));

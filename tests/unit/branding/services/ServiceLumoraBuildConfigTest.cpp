@@ -104,6 +104,7 @@ TEST(GlobalLink, JoinsRelativeLinksToTheBase) {
 }
 
 TEST_F(BuildConfigServiceTest, FetchesFromTheConfigServiceOverHttps) {
+    if (const auto why = test::ConfigServer::whyItCannotServe()) GTEST_SKIP() << *why;
     test::ConfigServer server;
     ASSERT_NE(server.port, 0);
     const BuildConfig fetched =
@@ -118,6 +119,7 @@ TEST_F(BuildConfigServiceTest, FetchesFromTheConfigServiceOverHttps) {
 }
 
 TEST_F(BuildConfigServiceTest, FetchFailsOnStatusShapeAndNetwork) {
+    if (const auto why = test::ConfigServer::whyItCannotServe()) GTEST_SKIP() << *why;
     test::ConfigServer server;
     server.status = QHttpServerResponse::StatusCode::Forbidden;
     EXPECT_THROW(test::await(buildConfig()->fetchFromBackEnd({}, server.url("https"))), std::runtime_error);

@@ -1,6 +1,8 @@
 #include "support/storage/ToolsStorage.h"
 #include "support/TestServices.h"
+#include "support/Wine.h"
 #include "support/storage/AppPaths.h"
+#include "support/storage/SecretStore.h"
 #include "support/storage/StorageKeys.h"
 
 #include <QDirIterator>
@@ -71,22 +73,43 @@ TEST(ToolsStorage, CredentialValuesAreMaskedInLogsAndNeverStoredInTheClear) {
     EXPECT_TRUE(logged.contains("putString[ServiceAuth.keyStorageAuthData][******]"));
     EXPECT_TRUE(logged.contains("getString[ServiceLumoraAdapter.keyDebugSecret][******]"));
 
-    // The preference file never holds them; the secret files are the owner's alone.
+    // The preference file never holds them.
     QSettings(service<AppPaths>()->preferencesFile(), QSettings::IniFormat).sync();
     QFile prefs(service<AppPaths>()->preferencesFile());
     ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
     EXPECT_FALSE(prefs.readAll().contains("SECRET"));
-    QDirIterator it(service<AppPaths>()->secretsDir(), QDir::Files);
-    int secretFiles = 0;
-    while (it.hasNext()) {
-        const QFile::Permissions perms = QFile::permissions(it.next());
-        EXPECT_FALSE(perms & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther));
-        ++secretFiles;
-    }
-    EXPECT_EQ(secretFiles, 2);
+    EXPECT_EQ(QDir(service<AppPaths>()->secretsDir()).entryList(QDir::Files).size(), 2);
 
     storage->remove(kAuthKey);
     EXPECT_EQ(storage->getStringNullable(kAuthKey), std::nullopt);
+}
+
+TEST(ToolsStorage, SecretFilesAndTheirFolderAreTheOwnersAlone) {
+    if (test::runsUnderWine())
+        GTEST_SKIP() << "Wine 8 accepts a file's access list but keeps none: it answers with one made from the "
+                        "Unix mode";
+    test::TestServices services;
+    service<ToolsStorage>()->putString(kSecretKey, QStringLiteral("Api-Key key-SECRET-456"));
+    EXPECT_TRUE(isOwnerOnly(service<AppPaths>()->secretsDir()));
+    QDirIterator it(service<AppPaths>()->secretsDir(), QDir::Files);
+    int secretFiles = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        EXPECT_TRUE(isOwnerOnly(file)) << file.toStdString();
+        ++secretFiles;
+    }
+    EXPECT_EQ(secretFiles, 1);
+}
+
+TEST(SecretStore, ProtectedBytesComeBackAsTheSecret) {
+    const QByteArray secret("Api-Key key-SECRET-456");
+    const QByteArray stored = protectSecret(secret);
+    EXPECT_EQ(unprotectSecret(stored), secret);
+#ifdef _WIN32
+    // The user's data-protection API encrypts: the stored bytes are not the secret.
+    EXPECT_FALSE(stored.contains("SECRET"));
+    EXPECT_EQ(unprotectSecret(QByteArray("not protected")), std::nullopt);
+#endif
 }
 
 } // namespace
