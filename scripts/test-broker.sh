@@ -151,40 +151,33 @@ start_epmd() {
     command -v epmd >/dev/null || die "epmd is not installed (run scripts/install-deps.sh)"
     env "$marker" setsid epmd -port "$EPMD_PORT" -address 127.0.0.1 >"$dir/log/epmd.log" 2>&1 </dev/null &
     local epmd_pid=$!
+    disown "$epmd_pid" # it outlives this script, and its end is no news here
     for _ in $(seq 100); do
         port_in_use "$EPMD_PORT" && return 0
         kill -0 "$epmd_pid" 2>/dev/null || break
         sleep 0.1
     done
+    echo "test-broker: the port mapper did not listen on 127.0.0.1:$EPMD_PORT" >&2
     cat "$dir/log/epmd.log" >&2 || true
-    end_all KILL
-    die "the port mapper did not listen on 127.0.0.1:$EPMD_PORT"
+    return 1
 }
 
-start() {
-    [ -x "$RABBIT_BIN/rabbitmq-server" ] || die "rabbitmq-server is not installed (run scripts/install-deps.sh)"
-    # A broker left behind by an interrupted run of the same folder is ours to end.
-    [ -z "$(own_pids)" ] || stop
-    if [ "$fresh" = "--fresh" ]; then
-        rm -rf "$dir/mnesia" "$dir/log" "$dir/home" "$env_file"
-    fi
-    # A restart keeps the address, so clients configured before the stop find the broker again.
-    if [ -s "$env_file" ]; then
-        # shellcheck disable=SC1090
-        . "$env_file"
-    else
-        AMQP_PORT=$(free_port)
-        DIST_PORT=$(free_port "$AMQP_PORT")
-        AMQP_PASSWORD=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
-        NODE_NAME=gs-test-$AMQP_PORT@localhost
-    fi
-    # A folder from before the port mapper of its own gets one now.
-    [ -n "${EPMD_PORT:-}" ] || EPMD_PORT=$(free_port "$AMQP_PORT" "$DIST_PORT")
+choose_ports() {
+    AMQP_PORT=$(free_port)
+    DIST_PORT=$(free_port "$AMQP_PORT")
+    EPMD_PORT=$(free_port "$AMQP_PORT" "$DIST_PORT")
+    NODE_NAME=gs-test-$AMQP_PORT@localhost
+}
+
+# Starts the port mapper and the node on the chosen ports and waits until the node is ready.
+launch() {
     for port in "$AMQP_PORT" "$DIST_PORT" "$EPMD_PORT"; do
-        if port_in_use "$port"; then die "port $port on 127.0.0.1 is taken"; fi
+        if port_in_use "$port"; then
+            echo "test-broker: port $port on 127.0.0.1 is taken" >&2
+            return 1
+        fi
     done
     write_env
-
     mkdir -p "$dir/home" "$dir/mnesia" "$dir/log"
     : >"$dir/rabbitmq.conf"
     echo '[].' >"$dir/enabled_plugins"
@@ -192,7 +185,7 @@ start() {
     : >"$dir/rabbitmq-env.conf"
     rm -f "$pid_file"
     broker_env
-    start_epmd
+    start_epmd || return 1
 
     # Detached and with every stream redirected, so the caller (CTest) does not wait for it.
     env "$marker" setsid nohup "$RABBIT_BIN/rabbitmq-server" >"$dir/log/console.log" 2>&1 </dev/null &
@@ -214,9 +207,39 @@ start() {
         echo "test-broker: the broker did not start; its console output:" >&2
         tail -n 40 "$dir/log/console.log" >&2 || true
         tail -n 20 "$dir/log/wait.log" >&2 || true
-        end_all KILL
-        exit 1
     fi
+    [ "$ready" -eq 1 ]
+}
+
+start() {
+    [ -x "$RABBIT_BIN/rabbitmq-server" ] || die "rabbitmq-server is not installed (run scripts/install-deps.sh)"
+    # A broker left behind by an interrupted run of the same folder is ours to end.
+    [ -z "$(own_pids)" ] || stop
+    if [ "$fresh" = "--fresh" ]; then
+        rm -rf "$dir/mnesia" "$dir/log" "$dir/home" "$env_file"
+    fi
+    # A restart keeps the address, so clients configured before the stop find the broker again.
+    local restart=0
+    if [ -s "$env_file" ]; then
+        # shellcheck disable=SC1090
+        . "$env_file"
+        restart=1
+        # A folder from before the port mapper of its own gets one now.
+        [ -n "${EPMD_PORT:-}" ] || EPMD_PORT=$(free_port "$AMQP_PORT" "$DIST_PORT")
+    else
+        choose_ports
+        AMQP_PASSWORD=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
+    fi
+    # Another broker starting at the same moment may take a port found free; a new one tries others.
+    local attempt
+    for attempt in 1 2 3; do
+        launch && break
+        end_all KILL
+        [ "$restart" -eq 0 ] && [ "$attempt" -lt 3 ] || exit 1
+        echo "test-broker: trying other ports" >&2
+        rm -rf "$dir/mnesia"
+        choose_ports
+    done
 
     # Accounts live in the data folder, so a restart finds them; a fresh folder gets them once,
     # in one CLI call (each call starts an Erlang VM, which is slow on a busy machine).

@@ -90,7 +90,12 @@ protected:
                             static_cast<int>(realTime.count()) * 2);
     }
 
-    bool isBack() { return rabbit->isConnected() && !service<ServiceReconnectManager>()->isRunning(); }
+    // Not while a retry is due: the connection of an attempt that ran out of time may still call itself
+    // connected, and what it receives is lost when the retry closes it.
+    bool isBack() {
+        auto reconnect = service<ServiceReconnectManager>();
+        return rabbit->isConnected() && !reconnect->isRunning() && reconnect->attempt() == 0;
+    }
 
     qsizetype logCount(const QString& text) { return backend.services.log().lines.filter(text).size(); }
     // Ends of the consumer stream the listener has seen.
