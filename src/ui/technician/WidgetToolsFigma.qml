@@ -19,7 +19,7 @@ Item {
         Item {
             id: holder
             anchors.horizontalCenter: parent.horizontalCenter
-            width: figma.enabled ? 390 : parent.width
+            width: figma.enabled ? figma.columnWidth : parent.width
             height: parent.height
             readonly property size size: Qt.size(width, height)
             onSizeChanged: figma.followContent(size, Screen.devicePixelRatio)

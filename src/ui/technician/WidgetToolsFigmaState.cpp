@@ -34,9 +34,10 @@ void WidgetToolsFigmaState::refresh() { Q_EMIT changed(); }
 
 void WidgetToolsFigmaState::followContent(QSizeF size, double devicePixelRatio) {
     const bool overlaid = enabled();
-    // Without the overlay the window's own size sets the scale; once more as the overlay goes.
+    // Without the overlay the window's own size sets the scale; once more as the overlay goes. Its panel
+    // and its column go one after the other, so the content follows until its width has left the column.
     if (!overlaid && !m_scalesContent) return;
-    m_scalesContent = overlaid;
+    m_scalesContent = overlaid || size.width() == kColumnWidth;
     if (size.isEmpty() || size == service<ServiceDisplayScale>()->windowSize()) return;
     service<ServiceDisplayScale>()->init(size, devicePixelRatio);
 }

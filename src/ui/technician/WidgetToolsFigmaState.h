@@ -21,6 +21,7 @@ class WidgetToolsFigmaState : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
+    Q_PROPERTY(double columnWidth READ columnWidth CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY changed)
     Q_PROPERTY(QUrl imageSource READ imageSource NOTIFY changed)
@@ -31,6 +32,9 @@ class WidgetToolsFigmaState : public gs::ViewState {
     Q_PROPERTY(bool isPanelShown READ isPanelShown WRITE setPanelShown NOTIFY changed)
 
 public:
+    // The phone-wide column the application content takes under the overlay.
+    static constexpr double kColumnWidth = 390;
+    double columnWidth() const { return kColumnWidth; }
     static constexpr double kMinOffset = -2000;
     static constexpr double kMaxOffset = 4000;
     static constexpr Milliseconds kHoldDelay{500};

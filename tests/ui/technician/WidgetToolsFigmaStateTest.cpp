@@ -66,6 +66,7 @@ TEST_F(WidgetToolsFigmaStateTest, TheScaleFollowsTheColumnWhileTheOverlayShows) 
     EXPECT_DOUBLE_EQ(scale->widthFactor(), 390.0 / 768);
 
     service<ToolsFigma>()->setFigmaEnabled(false);
+    overlay.followContent(QSizeF(390, 800), 1); // the panel has gone, the column not yet
     overlay.followContent(QSizeF(1280, 800), 1);
     EXPECT_EQ(scale->windowSize(), QSizeF(1280, 800));
     scale->init(QSizeF(1024, 768), 1);
