@@ -29,6 +29,7 @@ bool listens(int port) {
 // kill and stop return only once the broker and its port mapper are gone, so a start right after them
 // finds its own ports free; the port mapper is the broker's own, never the machine's.
 TEST(TestBrokerScript, KillAndStopReturnOnlyOnceEveryPortOfTheBrokerIsClosed) {
+    if (const auto why = test::TestBroker::whyItCannotBeDriven()) GTEST_SKIP() << *why;
     QTemporaryDir folder;
     test::TestBroker broker(folder.path());
     broker.start();

@@ -97,6 +97,7 @@ protected:
 };
 
 TEST_F(HealthMetricsExporterTest, TheNodeExporterShowsTheLinkItsContextsItsLossAndItsRecovery) {
+    if (const auto why = test::TestBroker::whyItCannotBeDriven()) GTEST_SKIP() << *why;
     QTemporaryDir brokerFolder, metricsFolder;
     test::TestBroker broker(brokerFolder.path());
     broker.start();
