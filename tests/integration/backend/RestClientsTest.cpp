@@ -6,6 +6,7 @@
 #include "support/backend/Backend.h"
 #include "support/debug/SlowRequestSetting.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -132,10 +133,11 @@ TEST(RequestLog, LinesFollowTheFormatAndHoldNoCredential) {
 
     const QString recorded = backend.everythingRecorded();
     const AuthData held = *service<ServiceAuth>()->authData();
-    for (const QString& secret :
-         {Backend::kPassword, held.access_token, held.refresh_token, QStringLiteral("stale-access-token"),
-          QStringLiteral("9713"), QStringLiteral("rabbit-secret-pw")})
+    for (const QString& secret : {Backend::kPassword, held.access_token, held.refresh_token,
+                                  QStringLiteral("stale-access-token"), QStringLiteral("rabbit-secret-pw")})
         EXPECT_FALSE(recorded.contains(secret)) << secret.toStdString();
+    // The PIN's four digits also occur by chance inside the run's ports and times, so only on their own.
+    EXPECT_FALSE(recorded.contains(QRegularExpression(QStringLiteral("(?<![0-9A-Za-z])9713(?![0-9A-Za-z])"))));
 }
 
 TEST(RequestLog, ASlowRequestWaitsItsDelayAfterSayingSo) {
