@@ -7,6 +7,8 @@
 #include "support/storage/AppPaths.h"
 #include "support/storage/StorageKeys.h"
 
+#include <QFile>
+
 #include <stdexcept>
 
 namespace gs {
@@ -19,6 +21,9 @@ QCoro::Task<void> ToolsStorage::init() {
     if (m_settings) co_return;
     auto paths = service<AppPaths>();
     const QString file = paths->preferencesFile();
+    // One program runs per home, so a lock beside the file now is a killed writer's; Qt would wait 30 s for
+    // one it left empty.
+    if (!file.isEmpty()) QFile::remove(file + QStringLiteral(".lock"));
     m_settings =
         file.isEmpty() ? std::make_unique<QSettings>() : std::make_unique<QSettings>(file, QSettings::IniFormat);
     m_secrets = std::make_unique<SecretStore>(paths->secretsDir());
@@ -28,6 +33,11 @@ QCoro::Task<void> ToolsStorage::init() {
 QSettings& ToolsStorage::settings() {
     if (!m_settings) throw std::logic_error("ToolsStorage used before init");
     return *m_settings;
+}
+
+void ToolsStorage::flush() {
+    // Qt writes the whole file to a temporary one and renames it over the old, so a crash leaves either.
+    settings().sync();
 }
 
 void ToolsStorage::log(const QString& text) {
@@ -62,6 +72,7 @@ void ToolsStorage::putString(const QString& key, const QString& value) {
         return;
     }
     settings().setValue(key, value);
+    flush();
 }
 
 bool ToolsStorage::getBool(const QString& key, bool withLogs) {
@@ -74,6 +85,7 @@ bool ToolsStorage::getBool(const QString& key, bool withLogs) {
 void ToolsStorage::putBool(const QString& key, bool value) {
     log(QStringLiteral("putString[") + key + QStringLiteral("][") + boolText(value) + QLatin1Char(']'));
     settings().setValue(key, value);
+    flush();
 }
 
 void ToolsStorage::remove(const QString& key) {
@@ -82,6 +94,7 @@ void ToolsStorage::remove(const QString& key) {
         m_secrets->remove(key);
     } else {
         settings().remove(key);
+        flush();
     }
     log(QStringLiteral("remove[") + key + QLatin1Char(']'));
 }
