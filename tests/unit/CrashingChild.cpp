@@ -24,6 +24,8 @@ int writeStore(const QString& home) {
     auto opened = storage.init();
     for (int round = 0;; ++round) {
         storage.putString(QStringLiteral("CrashingChild.value"), QString(20000, QChar(u'a' + round % 26)));
+        // The store writes its file when the event loop next runs, as in the program.
+        QCoreApplication::processEvents();
         sayReady();
     }
 }

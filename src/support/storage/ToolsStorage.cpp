@@ -21,8 +21,8 @@ QCoro::Task<void> ToolsStorage::init() {
     if (m_settings) co_return;
     auto paths = service<AppPaths>();
     const QString file = paths->preferencesFile();
-    // One program runs per home, so a lock beside the file now is a killed writer's; Qt would wait 30 s for
-    // one it left empty.
+    // Qt writes the file whole to a temporary one and renames it over the old. One program runs per home,
+    // so a lock beside the file now is a killed writer's; Qt would wait 30 s for one it left empty.
     if (!file.isEmpty()) QFile::remove(file + QStringLiteral(".lock"));
     m_settings =
         file.isEmpty() ? std::make_unique<QSettings>() : std::make_unique<QSettings>(file, QSettings::IniFormat);
@@ -33,11 +33,6 @@ QCoro::Task<void> ToolsStorage::init() {
 QSettings& ToolsStorage::settings() {
     if (!m_settings) throw std::logic_error("ToolsStorage used before init");
     return *m_settings;
-}
-
-void ToolsStorage::flush() {
-    // Qt writes the whole file to a temporary one and renames it over the old, so a crash leaves either.
-    settings().sync();
 }
 
 void ToolsStorage::log(const QString& text) {
@@ -72,7 +67,6 @@ void ToolsStorage::putString(const QString& key, const QString& value) {
         return;
     }
     settings().setValue(key, value);
-    flush();
 }
 
 bool ToolsStorage::getBool(const QString& key, bool withLogs) {
@@ -85,7 +79,6 @@ bool ToolsStorage::getBool(const QString& key, bool withLogs) {
 void ToolsStorage::putBool(const QString& key, bool value) {
     log(QStringLiteral("putString[") + key + QStringLiteral("][") + boolText(value) + QLatin1Char(']'));
     settings().setValue(key, value);
-    flush();
 }
 
 void ToolsStorage::remove(const QString& key) {
@@ -94,7 +87,6 @@ void ToolsStorage::remove(const QString& key) {
         m_secrets->remove(key);
     } else {
         settings().remove(key);
-        flush();
     }
     log(QStringLiteral("remove[") + key + QLatin1Char(']'));
 }

@@ -11,8 +11,7 @@
 
 namespace gs {
 
-// Persistent texts and booleans, each on disk when its write returns. Credential keys never reach the
-// preference store or a log line.
+// Persistent texts and booleans. Credential keys never reach the preference store or a log line.
 class ToolsStorage {
 public:
     static constexpr const char* kTag = "ToolsStorage";
@@ -33,7 +32,6 @@ public:
     static bool isCredentialKey(const QString& key);
 
 private:
-    void flush();
     void log(const QString& text);
     QString shown(const QString& key, const QString& value) const;
     QSettings& settings();
