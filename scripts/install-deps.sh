@@ -14,7 +14,7 @@ packages=(
   qcoro-qt6-dev librabbitmq-dev nlohmann-json3-dev libzxing-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   rabbitmq-server prometheus-node-exporter iproute2 nftables procps vde-switch vde-wirefilter xvfb xauth
-  clang-format-14 qt6-declarative-dev-tools
+  clang-format-14 qt6-declarative-dev-tools dbus-daemon
   fonts-noto-core fonts-roboto-unhinted
 )
 for flag in "$@"; do

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "config/ConfigProduct.h"
 #include "platform/CommandLine.h"
+#include "platform/DisplayAwake.h"
 #include "platform/SingleInstance.h"
 #include "platform/StopRequests.h"
 #include "support/async/Async.h"
@@ -100,6 +101,7 @@ int main(int argc, char* argv[]) {
     HandedOver handedOver;
     if (!instance.listen([&handedOver](const QStringList& later) { handedOver.receive(later); }))
         std::fprintf(stderr, "guest-screen: later starts cannot hand their command line to this one\n");
+    const gs::DisplayAwake awake;
 
     gs::RootWindow root;
     std::unique_ptr<gs::LoopProbe> probe;

@@ -7,6 +7,8 @@
 #include "support/storage/AppPaths.h"
 #include "support/storage/StorageKeys.h"
 
+#include <QFile>
+
 #include <stdexcept>
 
 namespace gs {
@@ -19,6 +21,9 @@ QCoro::Task<void> ToolsStorage::init() {
     if (m_settings) co_return;
     auto paths = service<AppPaths>();
     const QString file = paths->preferencesFile();
+    // Qt writes the file whole to a temporary one and renames it over the old. One program runs per home,
+    // so a lock beside the file now is a killed writer's; Qt would wait 30 s for one it left empty.
+    if (!file.isEmpty()) QFile::remove(file + QStringLiteral(".lock"));
     m_settings =
         file.isEmpty() ? std::make_unique<QSettings>() : std::make_unique<QSettings>(file, QSettings::IniFormat);
     m_secrets = std::make_unique<SecretStore>(paths->secretsDir());

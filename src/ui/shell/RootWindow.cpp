@@ -14,6 +14,7 @@
 #include "ui/kit/DefaultImageCacheManager.h"
 #include "ui/kit/NetworkImageProvider.h"
 #include "ui/kit/TintedIconProvider.h"
+#include "ui/shell/IdleCursor.h"
 #include "ui/shell/ManifestFonts.h"
 #include "ui/shell/NavigatorRoutes.h"
 #include "ui/shell/ToolkitWarnings.h"
@@ -89,6 +90,7 @@ bool RootWindow::load(const QString& screen, bool fullScreen, QSize windowSize) 
         m_window, &QQuickWindow::frameSwapped, m_window, [frames = service<FramesDrawn>()] { frames->add(); },
         Qt::DirectConnection);
     service<ToolsNavigator>()->setAttached(true);
+    new IdleCursor(m_window, service<ToolsNavigator>());
     if (fullScreen) {
         m_window->setGeometry(m_window->screen()->geometry());
         m_window->showFullScreen();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QTest>
 #include <QUuid>
 
@@ -63,6 +64,21 @@ TEST(SingleInstance, ANameLeftByACrashedInstanceIsTakenOver) {
     EXPECT_TRUE(handOverFromAnotherStart(name, {QStringLiteral("{}")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return running.received.size() == 1; }, kWaitLimitMs));
     QFile::remove(leftover.fileName());
+}
+
+TEST(SingleInstance, AfterTheRunningOneIsKilledTheNextStartRunsAndLaterStartsReachIt) {
+    const QString name = uniqueName();
+    QProcess holder;
+    holder.start(QStringLiteral(GS_CRASHING_CHILD), {QStringLiteral("hold-instance"), name});
+    ASSERT_TRUE(holder.waitForReadyRead(kWaitLimitMs));
+    EXPECT_TRUE(handOverFromAnotherStart(name, {QStringLiteral("{}")})) << "the child holds the name";
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(kWaitLimitMs));
+    EXPECT_FALSE(SingleInstance(name).handOver({QStringLiteral("{}")}, 1000));
+    Running running(name);
+    EXPECT_TRUE(handOverFromAnotherStart(name, {QStringLiteral("after")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !running.received.empty(); }, kWaitLimitMs));
+    EXPECT_EQ(running.received, std::vector<QStringList>{{QStringLiteral("after")}});
 }
 
 TEST(SingleInstance, WhatIsNotAnArgumentListIsDroppedAndTheNextStartStillArrives) {

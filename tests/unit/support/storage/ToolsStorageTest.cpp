@@ -7,6 +7,8 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,50 @@ TEST(ToolsStorage, ReadsSeeWritesAtOnceAndSurviveAReopen) {
     EXPECT_EQ(reopened.getString("ServiceTerminals.keyTerminalId"), "abc");
     reopened.remove("ServiceTerminals.keyTerminalId");
     EXPECT_EQ(reopened.getStringNullable("ServiceTerminals.keyTerminalId"), std::nullopt);
+}
+
+// The child rewrites one value until it is killed, wherever in a write that falls; each next start reads a
+// whole value, and its own writes are not held up by what the killed one left.
+TEST(ToolsStorage, AWriterKilledInTheMiddleOfItsWritesLeavesTheStoreWholeForTheNextStart) {
+    constexpr int kWaitLimitMs = 10000; // a bound against hanging, not a speed requirement
+    const QString key = QStringLiteral("CrashingChild.value");
+    QTemporaryDir home;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        QProcess writer;
+        writer.start(QStringLiteral(GS_CRASHING_CHILD), {QStringLiteral("write-store"), home.path()});
+        // A different number of whole writes before each kill, so it falls at different points of one.
+        for (qsizetype written = 0; written <= round % 4;) {
+            ASSERT_TRUE(writer.waitForReadyRead(kWaitLimitMs));
+            written += writer.readAll().count('\n');
+        }
+        writer.kill();
+        ASSERT_TRUE(writer.waitForFinished(kWaitLimitMs));
+        test::TestServices services(false, home.path());
+        auto storage = service<ToolsStorage>();
+        const QString value = storage->getString(key);
+        ASSERT_EQ(value.size(), 20000);
+        EXPECT_EQ(value.count(value.front()), value.size());
+        storage->putString(key, QString(20000, QLatin1Char('!')));
+        ToolsStorage reopened;
+        test::await(reopened.init());
+        EXPECT_EQ(reopened.getString(key), QString(20000, QLatin1Char('!')));
+    }
+}
+
+// A writer killed between creating its lock and filling it in leaves it empty, which Qt would wait out.
+TEST(ToolsStorage, AnEmptyLockLeftByAKilledWriterIsClearedByTheNextStart) {
+    QTemporaryDir home;
+    const QString lock = AppPaths(home.path()).preferencesFile() + QStringLiteral(".lock");
+    QFile left(lock);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
+    test::TestServices services(false, home.path());
+    EXPECT_FALSE(QFile::exists(lock));
+    service<ToolsStorage>()->putString("ServiceTerminals.keyTerminalId", "abc");
+    ToolsStorage reopened;
+    test::await(reopened.init());
+    EXPECT_EQ(reopened.getString("ServiceTerminals.keyTerminalId"), "abc");
 }
 
 TEST(ToolsStorage, LogsEveryOperationWithTheTagAndExactForm) {
