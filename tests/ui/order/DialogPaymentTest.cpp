@@ -103,7 +103,7 @@ TEST(DialogPaymentInTheWindow, EveryCardLaysOutWithoutAWarning) {
             Json context = Json::parse(R"({"orderOpened": true, "currentIikoScreen": "OrderPayScreen"})");
             context["order"] = Json::parse(order);
             test::setContext(context);
-            QTest::qWait(20);
+            QCoreApplication::processEvents(); // the card lays itself out as the context arrives
             QQuickItem* card = root.item("paymentCard");
             ASSERT_TRUE(card && card->isVisible()) << order;
             EXPECT_LE(card->width(), root.window()->width()) << order;
