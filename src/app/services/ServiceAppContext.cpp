@@ -7,25 +7,37 @@ namespace gs {
 
 void ServiceAppContext::setContext(AppContext context) {
     m_context = std::make_shared<const AppContext>(std::move(context));
-    service<ToolsEventBus>()->post(EventAppContextChanged{});
+    announce();
 }
 
-void ServiceAppContext::clear() { m_context.reset(); }
+void ServiceAppContext::announce() const { service<ToolsEventBus>()->post(EventAppContextChanged(m_context)); }
 
-QList<Promotion> ServiceAppContext::getPromotions() const {
+void ServiceAppContext::clear() {
+    m_context.reset();
+    service<ToolsEventBus>()->post(EventAppContextCleared());
+}
+
+QList<Promotion> ServiceAppContext::getPromotions(const AppContext& context) const {
     QList<Promotion> promotions;
-    if (!m_context || !m_context->order) return promotions;
-    for (const Promotion& p : m_context->order->loyalty.promotions)
+    if (!context.order) return promotions;
+    for (const Promotion& p : context.order->loyalty.promotions)
         if (!m_failedImageUrls.contains(p.imageUrl)) promotions.push_back(p);
     return promotions;
 }
 
-QStringList ServiceAppContext::getGreetingPromoImages() const {
+QStringList ServiceAppContext::getGreetingPromoImages(const AppContext& context) const {
     QStringList images;
-    if (!m_context) return images;
-    for (const QString& url : m_context->greetingPromoImages)
+    for (const QString& url : context.greetingPromoImages)
         if (!m_failedImageUrls.contains(url)) images.push_back(url);
     return images;
+}
+
+QList<Promotion> ServiceAppContext::getPromotions() const {
+    return m_context ? getPromotions(*m_context) : QList<Promotion>();
+}
+
+QStringList ServiceAppContext::getGreetingPromoImages() const {
+    return m_context ? getGreetingPromoImages(*m_context) : QStringList();
 }
 
 bool ServiceAppContext::addFailedImageUrl(const QString& url) {

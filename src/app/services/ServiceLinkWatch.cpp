@@ -1,5 +1,6 @@
 #include "app/services/ServiceLinkWatch.h"
 
+#include "app/services/ServiceAppContext.h"
 #include "app/services/ServiceReconnectManager.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/events/ToolsEventBus.h"

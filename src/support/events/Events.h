@@ -10,7 +10,6 @@ struct Event {
 };
 
 struct EventDesignUpdate : Event {};
-struct EventAppContextChanged : Event {};
 struct EventFigmaUpdate : Event {};
 struct EventLinkWatchChanged : Event {};
 struct EventDishImageLoaded : Event {

@@ -73,8 +73,8 @@ void WidgetAlert::startAutoTapTimer() {
     if (!m_options.autoTapButtonAfter) return;
     m_remaining = static_cast<int>(m_options.autoTapButtonAfter->count());
     std::weak_ptr<WidgetAlert> weak = weak_from_this();
-    m_contextSubscription = service<ToolsEventBus>()->subscribe<EventAppContextChanged>([weak](const auto&) {
-        if (auto alert = weak.lock()) alert->dismissIfOperational();
+    m_contextSubscription = service<ToolsEventBus>()->subscribe<EventAppContextChanged>([weak](const auto& event) {
+        if (auto alert = weak.lock()) alert->dismissIfOperational(event.context.get());
     });
     m_countdown = service<Scheduler>()->periodic(std::chrono::seconds(1), [weak] {
         if (auto alert = weak.lock()) alert->onCountdownTick();
@@ -96,8 +96,8 @@ void WidgetAlert::onCountdownTick() {
     Q_EMIT changed();
 }
 
-void WidgetAlert::dismissIfOperational() {
-    if (!m_routeId || !service<ServiceAppContext>()->context()) return;
+void WidgetAlert::dismissIfOperational(const AppContext* context) {
+    if (!m_routeId || !context) return;
     auto self = shared_from_this();
     stopCountdown();
     close({});

@@ -85,7 +85,8 @@ private:
 
     void startAutoTapTimer();
     void onCountdownTick();
-    void dismissIfOperational();
+    // A context handed over shows the display operational.
+    void dismissIfOperational(const AppContext* context);
     void stopCountdown();
     void close(const QVariant& result);
 

@@ -27,17 +27,18 @@ namespace gs {
 
 ScreenHomeState::ScreenHomeState(QObject* parent) : ViewState(parent) { rebuild(); }
 
-void ScreenHomeState::rebuild() {
-    const auto appContext = service<ServiceAppContext>();
-    const auto context = appContext->context();
+void ScreenHomeState::rebuild() { refresh(context()); }
+
+void ScreenHomeState::refresh(const AppContext& context) {
     const auto scale = service<ServiceDisplayScale>();
     const bool wasIdle = m_idle;
-    m_idle = home::homeView(context.get(), appContext->getGreetingPromoImages()) == home::HomeView::Idle;
+    const QStringList images = service<ServiceAppContext>()->getGreetingPromoImages(context);
+    m_idle = home::homeView(&context, images) == home::HomeView::Idle;
     // The slideshow's screen-sized pictures go with it; once they have, their memory goes back.
     if (wasIdle && !m_idle)
         m_memoryRelease = service<Scheduler>()->singleShot(kReleaseMemoryDelay, [] { releaseFreeMemory(); });
-    m_paymentVisible = !m_idle && home::showsPayment(context.get());
-    m_clientVisible = home::showsClient(context.get());
+    m_paymentVisible = !m_idle && home::showsPayment(&context);
+    m_clientVisible = home::showsClient(&context);
     m_leftShare = home::leftPanelShare(scale->isWideScreen());
     if (!m_idle) logI(home::screenParamsLine(scale->isWideScreen(), scale->windowSize()));
     Q_EMIT changed();
@@ -61,6 +62,7 @@ QVariant ScreenHomeState::debugPayload() const {
     payload.put(QStringLiteral("config"), connectData && connectData->config.data
                                               ? CredentialMask::json(connectData->config.data->toJson())
                                               : Json());
+    // What the service holds now, none included, as the lines above show the other services.
     const auto context = service<ServiceAppContext>()->context();
     payload.put(QStringLiteral("context"), context ? context->toJson() : Json());
     payload.put(QStringLiteral("startPayloadData"), App::startPayloadData ? App::startPayloadData->toJson() : Json());

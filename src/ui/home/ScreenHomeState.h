@@ -51,7 +51,7 @@ Q_SIGNALS:
     void settingsVisibleChanged();
 
 private:
-    void refresh() override { rebuild(); }
+    void refresh(const AppContext& context) override;
     QCoro::Task<void> fail(QString logText, std::exception_ptr error);
     void setSettingsVisible(bool visible);
 

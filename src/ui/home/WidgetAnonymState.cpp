@@ -1,18 +1,15 @@
 #include "ui/home/WidgetAnonymState.h"
 
-#include "app/services/ServiceAppContext.h"
 #include "branding/services/DesignHelpers.h"
 #include "branding/tools/TextStyleFont.h"
-#include "support/di/ServiceRegistry.h"
 #include "ui/home/HomeRules.h"
 
 namespace gs {
 
-WidgetAnonymState::WidgetAnonymState(QObject* parent) : ViewState(parent) { refresh(); }
+WidgetAnonymState::WidgetAnonymState(QObject* parent) : ViewState(parent) { refresh(context()); }
 
-void WidgetAnonymState::refresh() {
-    const home::AnonymView view =
-        home::anonymView(service<ServiceAppContext>()->context().get(), currentDesignConfig().isDefaultUpperCase());
+void WidgetAnonymState::refresh(const AppContext& context) {
+    const home::AnonymView view = home::anonymView(&context, currentDesignConfig().isDefaultUpperCase());
     m_view.shown = view.visible;
     m_view.greeting = view.greeting;
     m_view.qrData = view.qrData;

@@ -36,7 +36,7 @@ public:
     QFont bodyFont() const { return m_view.bodyFont; }
 
 private:
-    void refresh() override;
+    void refresh(const AppContext& context) override;
 
     struct View {
         bool shown = false;

@@ -1,22 +1,19 @@
 #include "ui/home/WidgetClientState.h"
 
-#include "app/services/ServiceAppContext.h"
 #include "branding/services/DesignHelpers.h"
 #include "branding/tools/TextStyleFont.h"
 #include "branding/translate/AppTranslates.h"
-#include "support/di/ServiceRegistry.h"
 #include "ui/home/HomeRules.h"
 
 namespace gs {
 
-WidgetClientState::WidgetClientState(QObject* parent) : ViewState(parent) { refresh(); }
+WidgetClientState::WidgetClientState(QObject* parent) : ViewState(parent) { refresh(context()); }
 
-void WidgetClientState::refresh() {
-    const auto context = service<ServiceAppContext>()->context();
+void WidgetClientState::refresh(const AppContext& context) {
     // Texts are translated only for a client: the translations need the build config, which a bare
     // screen may not have yet.
-    const bool client = home::showsClient(context.get());
-    m_view = client ? home::clientView(context.get(), currentDesignConfig().isDefaultUpperCase(),
+    const bool client = home::showsClient(&context);
+    m_view = client ? home::clientView(&context, currentDesignConfig().isDefaultUpperCase(),
                                        AppTranslates::toString(AppTranslates::recommendationsTitle))
                     : home::ClientView();
     m_greetingLabel = client ? AppTranslates::toString(AppTranslates::profileGreeting) : QString();

@@ -43,7 +43,7 @@ public:
     QFont labelFont() const { return m_labelFont; }
 
 private:
-    void refresh() override;
+    void refresh(const AppContext& context) override;
 
     home::ClientView m_view;
     QString m_greetingLabel;

@@ -28,13 +28,13 @@ void WidgetIdleState::setActive(bool active) {
     Q_EMIT currentIndexChanged();
 }
 
-void WidgetIdleState::refresh() {
+void WidgetIdleState::refresh(const AppContext&) {
     m_pager.setCount(count());
     Q_EMIT changed();
 }
 
 QStringList WidgetIdleState::images() const {
-    return m_active ? service<ServiceAppContext>()->getGreetingPromoImages() : QStringList();
+    return m_active ? service<ServiceAppContext>()->getGreetingPromoImages(context()) : QStringList();
 }
 
 void WidgetIdleState::setPagePosition(double position) {
@@ -62,7 +62,7 @@ void WidgetIdleState::imageFailed(const QString& url, bool byPage) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            refresh();
+            refresh(context());
             Q_EMIT imageDropped();
         },
         Qt::QueuedConnection);

@@ -58,7 +58,7 @@ Q_SIGNALS:
     void imageDropped();
 
 private:
-    void refresh() override;
+    void refresh(const AppContext& context) override;
 
     bool m_active = false;
     EndlessPager m_pager;

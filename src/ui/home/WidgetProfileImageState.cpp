@@ -1,6 +1,5 @@
 #include "ui/home/WidgetProfileImageState.h"
 
-#include "app/services/ServiceAppContext.h"
 #include "branding/services/DesignHelpers.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
 #include "support/di/ServiceRegistry.h"
@@ -14,7 +13,7 @@ QUrl networkImage(const QString& url) { return networkImageUrl(url); }
 } // namespace
 
 QUrl WidgetProfileImageState::imageSource() const {
-    const QString url = home::profileImageUrl(service<ServiceAppContext>()->context().get());
+    const QString url = home::profileImageUrl(&context());
     return url.isEmpty() ? QUrl() : networkImage(url);
 }
 

@@ -13,10 +13,10 @@ namespace gs {
 DebugOverlayState::DebugOverlayState(QObject* parent) : ViewState(parent, Design) {
     // The file output follows the stored switch on every screen that shows the overlay.
     startDetached(updateLogger(service<ServiceLumoraDebug>()->isSavedLogsInFile()));
-    refresh();
+    refresh(context());
 }
 
-void DebugOverlayState::refresh() {
+void DebugOverlayState::refresh(const AppContext&) {
     m_isEnabled = service<ServiceLumoraDebug>()->isDebugEnabled();
     Q_EMIT changed();
 }

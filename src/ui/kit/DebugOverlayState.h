@@ -32,7 +32,7 @@ public:
     Q_INVOKABLE void onDrag();
 
 private:
-    void refresh() override;
+    void refresh(const AppContext&) override;
 
     bool m_isEnabled = false;
     bool m_isHidden = false;

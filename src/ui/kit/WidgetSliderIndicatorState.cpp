@@ -5,13 +5,13 @@
 namespace gs {
 
 WidgetSliderIndicatorState::WidgetSliderIndicatorState(QObject* parent) : ViewState(parent, Design | Scale) {
-    refresh();
+    refresh(context());
 }
 
 void WidgetSliderIndicatorState::setCount(int count) {
     if (count == m_count) return;
     m_count = count;
-    refresh();
+    refresh(context());
 }
 
 void WidgetSliderIndicatorState::setCurrent(int current) {
@@ -23,10 +23,10 @@ void WidgetSliderIndicatorState::setCurrent(int current) {
 void WidgetSliderIndicatorState::setCircleLimit(int limit) {
     if (limit == m_circleLimit) return;
     m_circleLimit = limit;
-    refresh();
+    refresh(context());
 }
 
-void WidgetSliderIndicatorState::refresh() {
+void WidgetSliderIndicatorState::refresh(const AppContext&) {
     m_look = kit::sliderIndicatorLook(m_count, m_circleLimit);
     m_font = m_look.visible ? textStyleFont(m_look.textStyle) : QFont();
     Q_EMIT changed();

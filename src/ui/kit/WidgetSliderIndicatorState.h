@@ -55,7 +55,7 @@ public:
     QFont textFont() const { return m_font; }
 
 private:
-    void refresh() override;
+    void refresh(const AppContext&) override;
 
     int m_count = 0;
     int m_current = 0;

@@ -11,10 +11,10 @@
 
 namespace gs {
 
-DialogPaymentState::DialogPaymentState(QObject* parent) : ViewState(parent) { refresh(); }
+DialogPaymentState::DialogPaymentState(QObject* parent) : ViewState(parent) { refresh(context()); }
 
-void DialogPaymentState::refresh() {
-    m_view = paymentView(currentOrder());
+void DialogPaymentState::refresh(const AppContext& context) {
+    m_view = paymentView(orderOf(context));
     Q_EMIT changed();
 }
 

@@ -56,7 +56,7 @@ public:
     double contentWidth() const;
 
 private:
-    void refresh() override;
+    void refresh(const AppContext& context) override;
 
     const QString m_pointsSeparator = order::kGroupSeparator;
     PaymentView m_view;

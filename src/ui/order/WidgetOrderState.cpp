@@ -21,7 +21,7 @@ namespace {
 constexpr double kMinPriceCellWidth = 70;
 } // namespace
 
-WidgetOrderState::WidgetOrderState(QObject* parent) : ViewState(parent, Everything | LinkWatch) { refresh(); }
+WidgetOrderState::WidgetOrderState(QObject* parent) : ViewState(parent, Everything | LinkWatch) { refresh(context()); }
 
 WidgetOrderState::Style WidgetOrderState::currentStyle() {
     Style style;
@@ -55,8 +55,8 @@ WidgetOrderState::Content WidgetOrderState::contentOf(const Order& order) {
     return content;
 }
 
-void WidgetOrderState::refresh() {
-    const Order order = currentOrder();
+void WidgetOrderState::refresh(const AppContext& context) {
+    const Order& order = orderOf(context);
     Style style = currentStyle();
     const bool styleChanged = style != m_style;
     m_style = std::move(style);

@@ -134,7 +134,7 @@ private:
     static Style currentStyle();
     static Content contentOf(const Order& order);
 
-    void refresh() override;
+    void refresh(const AppContext& context) override;
     // The common width of the price cells: the widest of the cells the controller waits for, once
     // they all exist; the minimum cell width until then.
     double measurePriceColumn(const Order& order, const QList<OrderLine>& lines);

@@ -6,7 +6,7 @@
 
 namespace gs {
 
-WidgetOrderSummaryState::WidgetOrderSummaryState(QObject* parent) : ViewState(parent) { refresh(); }
+WidgetOrderSummaryState::WidgetOrderSummaryState(QObject* parent) : ViewState(parent) { refresh(context()); }
 
 WidgetOrderSummaryState::Style WidgetOrderSummaryState::currentStyle() {
     return {AppTranslates::toUpperCaseIfDefault(AppTranslates::orderSummaryName),
@@ -20,9 +20,8 @@ WidgetOrderSummaryState::Style WidgetOrderSummaryState::currentStyle() {
             order::valueColor(true)};
 }
 
-void WidgetOrderSummaryState::refresh() {
-    const auto context = currentContext();
-    const SummaryView view = summaryView(context->order.value_or(Order()), context->roundingRule);
+void WidgetOrderSummaryState::refresh(const AppContext& context) {
+    const SummaryView view = summaryView(orderOf(context), context.roundingRule);
     Style style = currentStyle();
     const QColor pointsColor = order::valueColor(view.pointsHighlighted);
     // Every line notifies on the first build, then only when it shows something else.

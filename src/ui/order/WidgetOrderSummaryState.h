@@ -82,7 +82,7 @@ private:
         bool operator==(const Style&) const = default;
     };
     static Style currentStyle();
-    void refresh() override;
+    void refresh(const AppContext& context) override;
 
     const QString m_currency = order::kCurrencySuffix;
     const QString m_discountSeparator = order::kGroupSeparator;

@@ -2,7 +2,6 @@
 
 #include "app/services/ServiceAppContext.h"
 #include "support/di/ServiceRegistry.h"
-#include "support/events/ToolsEventBus.h"
 #include "support/logger/Log.h"
 
 #include <QCoreApplication>
@@ -15,11 +14,11 @@ void promotionPictureFailed(const QString& what, const QString& url) {
     logE(what + url, QStringLiteral("the picture could not be downloaded or decoded"));
     if (!service<ServiceAppContext>()->addFailedImageUrl(url)) return;
     // On the next turn: the rebuild takes the card, and the failing image with it, away.
-    const std::weak_ptr<ToolsEventBus> bus = service<ToolsEventBus>();
+    const std::weak_ptr<ServiceAppContext> contexts = service<ServiceAppContext>();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [bus] {
-            if (const auto alive = bus.lock()) alive->post(EventAppContextChanged());
+        [contexts] {
+            if (const auto alive = contexts.lock()) alive->announce();
         },
         Qt::QueuedConnection);
 }

@@ -15,13 +15,13 @@ WidgetPromoBarState::WidgetPromoBarState(QObject* parent) : ViewState(parent) {
     connect(&m_pager, &EndlessPager::currentIndexChanged, this, &WidgetPromoBarState::currentIndexChanged);
     connect(&m_pager, &EndlessPager::jumpRequested, this, &WidgetPromoBarState::jumpRequested);
     connect(&m_pager, &EndlessPager::moveRequested, this, &WidgetPromoBarState::moveRequested);
-    refresh();
+    refresh(context());
 }
 
-void WidgetPromoBarState::refresh() {
+void WidgetPromoBarState::refresh(const AppContext& context) {
     const bool wasPaging = count() > 1;
-    m_promotions = service<ServiceAppContext>()->getPromotions();
-    m_recommendations = currentOrder().loyalty.recommendations;
+    m_promotions = service<ServiceAppContext>()->getPromotions(context);
+    m_recommendations = orderOf(context).loyalty.recommendations;
     m_pages = promo::pageList(m_promotions, m_recommendations);
     m_promotionCount = static_cast<int>(m_promotions.size());
     m_pageInfo.clear();

@@ -78,7 +78,7 @@ Q_SIGNALS:
     void moveRequested(int page);
 
 private:
-    void refresh() override;
+    void refresh(const AppContext& context) override;
 
     QList<Promotion> m_promotions;
     QList<Recommendation> m_recommendations;

@@ -27,22 +27,22 @@ WidgetPromoNameState::~WidgetPromoNameState() = default;
 void WidgetPromoNameState::setName(const QString& name) {
     if (name == m_name) return;
     m_name = name;
-    refresh();
+    refresh(context());
 }
 
 void WidgetPromoNameState::setAvailableWidth(double width) {
     if (width == m_available.width()) return;
     m_available.setWidth(width);
-    refresh();
+    refresh(context());
 }
 
 void WidgetPromoNameState::setAvailableHeight(double height) {
     if (height == m_available.height()) return;
     m_available.setHeight(height);
-    refresh();
+    refresh(context());
 }
 
-void WidgetPromoNameState::refresh() {
+void WidgetPromoNameState::refresh(const AppContext&) {
     const promo::PromoNameLook look = promo::promoNameLook(m_name);
     Promotion promotion;
     promotion.name = m_name;

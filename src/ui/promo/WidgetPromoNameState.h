@@ -52,7 +52,7 @@ public:
     void paint(QPainter* painter) const;
 
 private:
-    void refresh() override;
+    void refresh(const AppContext&) override;
 
     QString m_name;
     QSizeF m_available;

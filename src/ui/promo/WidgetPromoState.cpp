@@ -27,16 +27,16 @@ TextStyle tagStyle() {
 }
 } // namespace
 
-WidgetPromoState::WidgetPromoState(QObject* parent) : ViewState(parent) { refresh(); }
+WidgetPromoState::WidgetPromoState(QObject* parent) : ViewState(parent) { refresh(context()); }
 
 void WidgetPromoState::setPromotionIndex(int index) {
     if (index == m_index) return;
     m_index = index;
-    refresh();
+    refresh(context());
 }
 
-void WidgetPromoState::refresh() {
-    const QList<Promotion> promotions = service<ServiceAppContext>()->getPromotions();
+void WidgetPromoState::refresh(const AppContext& context) {
+    const QList<Promotion> promotions = service<ServiceAppContext>()->getPromotions(context);
     m_promotion = m_index >= 0 && m_index < promotions.size() ? promotions[m_index] : Promotion();
     m_look = promo::promoCardLook();
     m_tags = m_promotion.tags;

@@ -64,7 +64,7 @@ public:
     Q_INVOKABLE void imageFailed();
 
 private:
-    void refresh() override;
+    void refresh(const AppContext& context) override;
 
     int m_index = -1;
     Promotion m_promotion;

@@ -18,9 +18,9 @@ WidgetRecommendationState::WidgetRecommendationState(QObject* parent) : ViewStat
     const auto bus = service<ToolsEventBus>();
     m_bus = bus;
     m_photoSubscription = bus->subscribe<EventDishImageLoaded>([this](const auto& event) {
-        if (!m_recommendation.imageUrl.isEmpty() && event.imageUrl == m_recommendation.imageUrl) refresh();
+        if (!m_recommendation.imageUrl.isEmpty() && event.imageUrl == m_recommendation.imageUrl) refresh(context());
     });
-    refresh();
+    refresh(context());
 }
 
 WidgetRecommendationState::~WidgetRecommendationState() {
@@ -31,19 +31,19 @@ WidgetRecommendationState::~WidgetRecommendationState() {
 void WidgetRecommendationState::setRecommendationIndex(int index) {
     if (index == m_index) return;
     m_index = index;
-    refresh();
+    refresh(context());
 }
 
 void WidgetRecommendationState::setIsSingle(bool isSingle) {
     if (isSingle == m_isSingle) return;
     m_isSingle = isSingle;
-    refresh();
+    refresh(context());
 }
 
 void WidgetRecommendationState::setCardWidth(double width) {
     if (width == m_cardWidth) return;
     m_cardWidth = width;
-    refresh();
+    refresh(context());
 }
 
 void WidgetRecommendationState::setSizeGroup(AutoSizeGroup* group) {
@@ -55,11 +55,11 @@ void WidgetRecommendationState::setSizeGroup(AutoSizeGroup* group) {
     m_sizeGroup = group;
     if (m_sizeGroup)
         connect(m_sizeGroup, &AutoSizeGroup::sizeChanged, this, &WidgetRecommendationState::nameFontChanged);
-    refresh();
+    refresh(context());
 }
 
-void WidgetRecommendationState::refresh() {
-    const QList<Recommendation>& all = currentOrder().loyalty.recommendations;
+void WidgetRecommendationState::refresh(const AppContext& context) {
+    const QList<Recommendation>& all = orderOf(context).loyalty.recommendations;
     const bool sameDish = m_index >= 0 && m_index < all.size() && all[m_index].imageUrl == m_recommendation.imageUrl;
     m_recommendation = m_index >= 0 && m_index < all.size() ? all[m_index] : Recommendation();
     if (!sameDish) m_placeholderShown = m_recommendation.imageUrl.isEmpty();
@@ -126,7 +126,7 @@ void WidgetRecommendationState::photoFailed() {
     if (m_placeholderShown) return;
     m_placeholderShown = true;
     QMetaObject::invokeMethod(
-        this, [this] { refresh(); }, Qt::QueuedConnection);
+        this, [this] { refresh(context()); }, Qt::QueuedConnection);
 }
 
 } // namespace gs

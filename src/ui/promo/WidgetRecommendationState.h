@@ -91,7 +91,7 @@ Q_SIGNALS:
     void nameFontChanged();
 
 private:
-    void refresh() override;
+    void refresh(const AppContext& context) override;
     double ownNameSize() const;
     double ownRowSize() const;
 

@@ -1,5 +1,6 @@
 #include "ui/shell/ContextFrameWatch.h"
 
+#include "app/services/ServiceAppContext.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/events/ToolsEventBus.h"
 

@@ -30,8 +30,6 @@ QString WidgetToolsFigmaState::errorText() const {
     return service<ToolsFigma>()->error().value_or(QStringLiteral("null"));
 }
 
-void WidgetToolsFigmaState::refresh() { Q_EMIT changed(); }
-
 void WidgetToolsFigmaState::followContent(QSizeF size, double devicePixelRatio) {
     const bool overlaid = enabled();
     // Without the overlay the window's own size sets the scale; once more as the overlay goes. Its panel

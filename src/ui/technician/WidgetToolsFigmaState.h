@@ -67,7 +67,6 @@ Q_SIGNALS:
     void offsetChanged();
 
 private:
-    void refresh() override;
     void onFigmaUpdate();
 
     std::shared_ptr<EventBusSubscriber> m_figmaSubscription;

@@ -53,6 +53,19 @@ TEST(WidgetOrderSummaryState, ALineNotifiesOnlyWhenWhatItShowsChanged) {
     }
 }
 
+// Unpairing forgets the context quietly: the panel keeps its lines until it rebuilds, and then shows no order
+// rather than the one handed over before.
+TEST(WidgetOrderSummaryState, AForgottenContextStaysUntilTheNextRebuildShowsNoOrder) {
+    test::TestServices services{true};
+    test::useDesign("basic", "light");
+    test::setContext(contextOf("Чай", "100"));
+    WidgetOrderSummaryState summary;
+    service<ServiceAppContext>()->clear();
+    EXPECT_EQ(summary.total(), 100);
+    test::useDesign("classic", "dark");
+    EXPECT_EQ(summary.total(), 0);
+}
+
 // `text` with each "_" as the no-break blank between thousands.
 QString withBlanks(const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('_'), QChar(0x00A0)); }
 

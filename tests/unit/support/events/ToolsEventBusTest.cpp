@@ -11,7 +11,7 @@ TEST(ToolsEventBus, DeliversOnlyToSubscribersOfTheExactTypeInOrder) {
     ToolsEventBus bus;
     std::vector<std::string> received;
     bus.subscribe<EventDesignUpdate>([&](const EventDesignUpdate&) { received.push_back("design-1"); });
-    bus.subscribe<EventAppContextChanged>([&](const EventAppContextChanged&) { received.push_back("context"); });
+    bus.subscribe<EventLinkWatchChanged>([&](const EventLinkWatchChanged&) { received.push_back("link watch"); });
     bus.subscribe<EventDesignUpdate>([&](const EventDesignUpdate&) { received.push_back("design-2"); });
     bus.subscribe<EventDishImageLoaded>(
         [&](const EventDishImageLoaded& e) { received.push_back(e.imageUrl.toStdString()); });
@@ -49,12 +49,12 @@ TEST(ToolsEventBus, ANestedPostIsDeliveredBeforeTheOuterDeliveryGoesOn) {
     std::vector<std::string> order;
     bus.subscribe<EventDesignUpdate>([&](const EventDesignUpdate&) {
         order.push_back("design");
-        bus.post(EventAppContextChanged{});
+        bus.post(EventLinkWatchChanged{});
     });
-    bus.subscribe<EventAppContextChanged>([&](const EventAppContextChanged&) { order.push_back("context"); });
+    bus.subscribe<EventLinkWatchChanged>([&](const EventLinkWatchChanged&) { order.push_back("link watch"); });
     bus.subscribe<EventDesignUpdate>([&](const EventDesignUpdate&) { order.push_back("design-2"); });
     bus.post(EventDesignUpdate{});
-    EXPECT_EQ(order, (std::vector<std::string>{"design", "context", "design-2"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"design", "link watch", "design-2"}));
 }
 
 } // namespace
