@@ -182,7 +182,8 @@ TEST(QmlSizes, EveryLengthOfTheScreensIsNamed) {
         const std::string relative = fs::relative(entry.path(), GS_SOURCE_DIR).generic_string();
         for (const auto& length : rawLengths(text.str())) found += relative + ":" + length + "\n";
     }
-    EXPECT_EQ(found, "") << "name these lengths in Sizes.qml or TechnicianSizes.qml";
+    EXPECT_TRUE(found.empty()) << "lengths written as numbers; name them in Sizes.qml or TechnicianSizes.qml:\n"
+                               << found;
 }
 
 } // namespace
