@@ -6,7 +6,7 @@ Item {
     id: view
     objectName: "dialogConnect"
     required property DialogConnectState connectState
-    implicitWidth: Sizes.f(420) // at least 350
+    implicitWidth: Sizes.cardWidth // at least 350
     implicitHeight: column.implicitHeight + 2 * Sizes.cardPadding
 
     KitLook { id: look }
@@ -66,7 +66,7 @@ Item {
         WidgetAppButton {
             objectName: "connectButton"
             width: parent.width
-            height: Sizes.h(50)
+            height: Sizes.buttonHeight
             text: view.connectState.buttonText
             isEnabled: view.connectState.buttonEnabled
             action: () => view.connectState.accept()

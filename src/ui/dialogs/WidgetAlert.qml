@@ -6,7 +6,7 @@ import GuestScreen
 Item {
     id: view
     required property WidgetAlertState alert
-    implicitWidth: Sizes.f(420)
+    implicitWidth: Sizes.cardWidth
     implicitHeight: column.implicitHeight + 2 * Sizes.cardPadding
 
     KitLook { id: look }
@@ -20,7 +20,7 @@ Item {
         Item {
             id: heading
             width: parent.width
-            readonly property real gap: errorLabel.visible && title.visible ? Sizes.h(10) : 0
+            readonly property real gap: errorLabel.visible && title.visible ? Sizes.gapY : 0
             height: (errorLabel.visible ? errorLabel.height : 0) + (title.visible ? title.height : 0) + gap
 
             Text {
@@ -55,7 +55,7 @@ Item {
         Text {
             objectName: "alertMessage"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(Sizes.f(300), parent.width)
+            width: Math.min(Sizes.alertMessageWidth, parent.width)
             visible: view.alert.hasMessage
             text: view.alert.message
             font: look.messageFont
@@ -69,14 +69,14 @@ Item {
             id: mainButton
             objectName: "alertMainButton"
             width: parent.width
-            height: Sizes.h(50)
+            height: Sizes.buttonHeight
             text: view.alert.buttonText
             action: () => view.alert.pressMain()
 
             Rectangle {
                 objectName: "alertCountdown"
                 anchors.right: parent.right
-                anchors.rightMargin: Sizes.w(12)
+                anchors.rightMargin: Sizes.badgeInsetX
                 anchors.verticalCenter: parent.verticalCenter
                 visible: view.alert.countdownRunning
                 width: badge.implicitWidth + 2 * Sizes.badgePaddingX
@@ -100,7 +100,7 @@ Item {
         Item {
             objectName: "alertSecondaryButton"
             width: parent.width
-            height: Sizes.h(50)
+            height: Sizes.buttonHeight
             visible: view.alert.hasSecondaryButton
 
             WidgetAppButtonSecondary {

@@ -12,7 +12,7 @@ FocusScope {
     required property bool isCancelable
     required property url content
     required property var contentProperties
-    readonly property real topOffset: Sizes.h(84)
+    readonly property real topOffset: Sizes.dialogTopOffset
     focus: true
 
     function dismiss(result) { if (dialog.isCancelable) dialog.navigator.close(dialog.routeId, result) }
@@ -39,7 +39,7 @@ FocusScope {
         objectName: "WidgetGeneralDialog_card"
         anchors.horizontalCenter: parent.horizontalCenter
         y: dialog.topOffset + (dialog.height - dialog.topOffset - height) / 2
-        width: Math.min(body.implicitWidth, dialog.width - 40)
+        width: Math.min(body.implicitWidth, dialog.width - 2 * Sizes.cardWindowMargin)
         height: Math.min(body.height, dialog.height - dialog.topOffset)
         radius: Sizes.cardRadius
         color: look.cardColor
@@ -72,7 +72,7 @@ FocusScope {
             anchors.margins: Sizes.cardCloseInset
             visible: dialog.isCancelable
             asset: "assets/icons/close.32.svg"
-            iconWidth: 32
+            iconWidth: Sizes.iconSize
             onTapped: dialog.dismiss(true)
         }
     }

@@ -44,11 +44,11 @@ WidgetAppScaffold {
                 Item {
                     id: guest
                     anchors.top: parent.top
-                    anchors.topMargin: Sizes.h(20)
+                    anchors.topMargin: Sizes.marginY
                     anchors.left: parent.left
-                    anchors.leftMargin: Sizes.w(20)
+                    anchors.leftMargin: Sizes.marginX
                     anchors.right: parent.right
-                    anchors.rightMargin: Sizes.w(20)
+                    anchors.rightMargin: Sizes.marginX
                     height: homeState.clientVisible ? clientPanel.height : anonymPanel.height
 
                     // Each shows itself only when it has something to show; at most one does.
@@ -66,22 +66,22 @@ WidgetAppScaffold {
                     }
                 }
 
-                // The promotion carousel's place: the rest of the panel, down to h(20) above its bottom.
+                // The promotion carousel's place: the rest of the panel, down to a margin above its bottom.
                 Item {
                     id: promoSlot
                     objectName: "promoSlot"
                     anchors.top: guest.bottom
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: Sizes.h(20)
+                    anchors.bottomMargin: Sizes.marginY
                     anchors.left: parent.left
                     anchors.right: parent.right
 
                     WidgetPromoBar {
                         objectName: "homePromoBar"
                         anchors.fill: parent
-                        anchors.leftMargin: Sizes.w(20)
-                        anchors.rightMargin: Sizes.w(20)
-                        anchors.topMargin: Sizes.h(20)
+                        anchors.leftMargin: Sizes.marginX
+                        anchors.rightMargin: Sizes.marginX
+                        anchors.topMargin: Sizes.marginY
                         maskColor: homeState.panelColor
                     }
                 }

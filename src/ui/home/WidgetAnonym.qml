@@ -7,8 +7,8 @@ Rectangle {
     id: anonym
     visible: anonymState.shown
     // Taller only when large text needs it, so no line is cut.
-    implicitHeight: Math.max(Sizes.h(208), texts.implicitHeight + Sizes.h(40))
-    radius: 10
+    implicitHeight: Math.max(Sizes.anonymMinHeight, texts.implicitHeight + 2 * Sizes.marginY)
+    radius: Sizes.panelRadius
     color: anonymState.cardColor
 
     WidgetAnonymState { id: anonymState }
@@ -16,19 +16,19 @@ Rectangle {
     Item {
         id: content
         anchors.fill: parent
-        anchors.leftMargin: Sizes.w(20)
-        anchors.rightMargin: Sizes.w(20)
-        anchors.topMargin: Sizes.h(20)
-        anchors.bottomMargin: Sizes.h(20)
+        anchors.leftMargin: Sizes.marginX
+        anchors.rightMargin: Sizes.marginX
+        anchors.topMargin: Sizes.marginY
+        anchors.bottomMargin: Sizes.marginY
 
         Column {
             id: texts
             anchors.left: parent.left
             anchors.right: qr.left
-            anchors.rightMargin: qr.width > 0 ? Sizes.w(20) : 0
+            anchors.rightMargin: qr.width > 0 ? Sizes.marginX : 0
             anchors.verticalCenter: parent.verticalCenter
             height: Math.min(implicitHeight, content.height)
-            spacing: greeting.visible && loyalty.visible ? Sizes.h(20) : 0
+            spacing: greeting.visible && loyalty.visible ? Sizes.marginY : 0
             clip: true
 
             Text {
@@ -65,7 +65,7 @@ Rectangle {
             id: qr
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: anonymState.qrData !== "" ? Sizes.f(168) : 0
+            width: anonymState.qrData !== "" ? Sizes.qrSize : 0
             height: width
             Repeater {
                 model: anonymState.qrData !== "" ? [anonymState.qrData] : []

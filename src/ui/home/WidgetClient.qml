@@ -5,8 +5,8 @@ import GuestScreen
 Rectangle {
     id: client
     visible: clientState.shown
-    implicitHeight: clientState.tall ? Sizes.h(416) : Sizes.h(200)
-    radius: 10
+    implicitHeight: clientState.tall ? Sizes.clientTallHeight : Sizes.clientHeight
+    radius: Sizes.panelRadius
     color: clientState.cardColor
 
     WidgetClientState { id: clientState }
@@ -14,19 +14,19 @@ Rectangle {
     Item {
         id: content
         anchors.fill: parent
-        anchors.leftMargin: Sizes.w(20)
-        anchors.rightMargin: Sizes.w(20)
-        anchors.topMargin: Sizes.h(20)
-        anchors.bottomMargin: Sizes.h(20)
+        anchors.leftMargin: Sizes.marginX
+        anchors.rightMargin: Sizes.marginX
+        anchors.topMargin: Sizes.marginY
+        anchors.bottomMargin: Sizes.marginY
 
         Row {
             id: top
             width: parent.width
-            spacing: Sizes.w(12)
+            spacing: Sizes.rowGapX
 
             WidgetProfileImage {
                 id: avatar
-                size: Sizes.f(50)
+                size: Sizes.avatarSize
                 maskColor: client.color
                 anchors.verticalCenter: parent.verticalCenter
             }
@@ -88,14 +88,14 @@ Rectangle {
             id: bottomLine
             visible: clientState.bottomText !== ""
             anchors.top: top.bottom
-            anchors.topMargin: Sizes.h(20)
+            anchors.topMargin: Sizes.marginY
             width: parent.width
         }
         Text {
             objectName: "clientBottomText"
             visible: clientState.bottomText !== ""
             anchors.top: bottomLine.bottom
-            anchors.topMargin: Sizes.h(20)
+            anchors.topMargin: Sizes.marginY
             anchors.bottom: parent.bottom
             width: parent.width
             text: clientState.bottomText

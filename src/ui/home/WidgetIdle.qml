@@ -72,7 +72,7 @@ Rectangle {
             objectName: "idleIndicator"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: Sizes.h(20)
+            anchors.bottomMargin: Sizes.marginY
             count: idleState.count
             current: idleState.currentIndex
             circleLimit: 6

@@ -7,7 +7,7 @@ import GuestScreen
 // `maskColor` (plain items: no shader).
 Item {
     id: profile
-    property real size: 50
+    property real size: Sizes.avatarSize
     property color maskColor
     implicitWidth: size
     implicitHeight: size

@@ -17,10 +17,10 @@ Item {
         objectName: "debugOverlayIcon"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 4
-        width: 40
-        height: 40
-        radius: 20
+        anchors.margins: Sizes.debugIconMargin
+        width: Sizes.debugIconSize
+        height: Sizes.debugIconSize
+        radius: width / 2
         visible: debug.iconShown
         opacity: 0.6
         color: debug.backgroundColor
@@ -29,7 +29,7 @@ Item {
             anchors.centerIn: parent
             enabled: false // a picture only: the circle takes the presses
             asset: "assets/icons/bug.32.svg"
-            iconWidth: 32
+            iconWidth: Sizes.iconSize
             color: debug.iconColor
         }
         PressArea {

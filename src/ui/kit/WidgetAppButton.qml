@@ -8,8 +8,8 @@ HapticWidget {
     property bool isEnabled: true
     property var action
     readonly property bool running: runner.running
-    implicitWidth: label.implicitWidth + 16
-    implicitHeight: Sizes.h(50)
+    implicitWidth: label.implicitWidth + 2 * Sizes.buttonPaddingX
+    implicitHeight: Sizes.buttonHeight
 
     KitLook { id: look; isEnabled: button.isEnabled; text: button.text }
     ActionRunner { id: runner; isEnabled: button.isEnabled }
@@ -35,8 +35,8 @@ HapticWidget {
         Text {
             id: label
             anchors.fill: parent
-            anchors.leftMargin: 8
-            anchors.rightMargin: 8
+            anchors.leftMargin: Sizes.buttonPaddingX
+            anchors.rightMargin: Sizes.buttonPaddingX
             text: look.upperText
             visible: button.text !== ""
             font: look.buttonFont

@@ -9,14 +9,15 @@ HapticWidget {
     property color textColor: look.secondaryText
     property var action
     readonly property bool running: runner.running
-    implicitWidth: label.implicitWidth + 16
-    implicitHeight: Sizes.h(50)
+    implicitWidth: label.implicitWidth + 2 * Sizes.buttonPaddingX
+    implicitHeight: Sizes.buttonHeight
 
     KitLook { id: look; text: button.text }
     ActionRunner { id: runner }
     onTapped: runner.run(button.action)
 
     Rectangle {
+        id: frame
         anchors.fill: parent
         radius: look.buttonRadius
         color: "transparent"
@@ -27,8 +28,8 @@ HapticWidget {
         Text {
             id: label
             anchors.centerIn: parent
-            width: parent.width - 16
-            height: parent.height - 2
+            width: parent.width - 2 * Sizes.buttonPaddingX
+            height: parent.height - 2 * frame.border.width
             text: look.upperText
             font: look.buttonFont
             color: button.textColor

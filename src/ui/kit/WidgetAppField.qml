@@ -18,7 +18,7 @@ Item {
     property bool isError: false
     property real dividerPadding: 0
     signal edited(string text)
-    implicitWidth: 300
+    implicitWidth: Sizes.fieldWidth
     implicitHeight: column.implicitHeight
 
     function focusInput() { input.forceActiveFocus() }
@@ -35,11 +35,11 @@ Item {
     Column {
         id: column
         width: parent.width
-        spacing: 4
+        spacing: Sizes.fieldLabelGap
 
         Item {
             width: parent.width
-            height: Math.max(4, labelText.implicitHeight)
+            height: Math.max(Sizes.fieldLabelMinHeight, labelText.implicitHeight)
             Text {
                 id: labelText
                 anchors.right: parent.right
@@ -67,7 +67,7 @@ Item {
                 clip: true
                 cursorDelegate: Rectangle {
                     objectName: "fieldCursor"
-                    width: 2
+                    width: Sizes.cursorWidth
                     color: field.textColor
                     visible: look.cursorShown && input.cursorVisible
                 }

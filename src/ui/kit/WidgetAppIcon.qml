@@ -6,7 +6,7 @@ import GuestScreen
 Item {
     id: icon
     property string asset
-    property real iconWidth: 32
+    property real iconWidth: Sizes.iconSize
     property color color
     signal tapped()
     implicitWidth: iconWidth

@@ -7,8 +7,8 @@ import GuestScreen
 Item {
     id: indicator
     objectName: "progressIndicator"
-    readonly property real dot: Sizes.f(12)
-    readonly property real gap: Sizes.f(6)
+    readonly property real dot: Sizes.progressDotSize
+    readonly property real gap: Sizes.progressDotGap
     implicitWidth: look.preloaderKind === KitLook.Dots ? 2 * dot + gap : preloader.implicitWidth
     implicitHeight: look.preloaderKind === KitLook.Dots ? 2 * dot + gap : preloader.implicitHeight
 

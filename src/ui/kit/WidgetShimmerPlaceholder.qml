@@ -5,7 +5,7 @@ import GuestScreen
 Item {
     id: shimmer
     clip: true
-    implicitHeight: 100
+    implicitHeight: Sizes.shimmerHeight
 
     KitLook { id: look }
 

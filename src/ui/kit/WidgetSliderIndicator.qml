@@ -14,8 +14,8 @@ Rectangle {
     visible: look.shown
     color: look.containerColor
     radius: look.containerRadius
-    implicitWidth: (look.usesText ? pill.width : dots.implicitWidth) + 10
-    implicitHeight: (look.usesText ? pill.height : dots.implicitHeight) + 10
+    implicitWidth: (look.usesText ? pill.width : dots.implicitWidth) + 2 * Sizes.indicatorPadding
+    implicitHeight: (look.usesText ? pill.height : dots.implicitHeight) + 2 * Sizes.indicatorPadding
     width: implicitWidth
     height: implicitHeight
 
@@ -23,7 +23,7 @@ Rectangle {
         id: dots
         objectName: "sliderIndicatorDots"
         anchors.centerIn: parent
-        spacing: 5
+        spacing: Sizes.indicatorDotGap
         visible: !look.usesText
         Repeater {
             model: look.usesText ? 0 : look.count
@@ -31,11 +31,11 @@ Rectangle {
                 id: slot
                 required property int index
                 readonly property bool isCurrent: index === look.current
-                width: 10
-                height: 10
+                width: Sizes.indicatorDotSize
+                height: Sizes.indicatorDotSize
                 Rectangle {
                     anchors.centerIn: parent
-                    width: slot.isCurrent ? 10 : look.otherSize
+                    width: slot.isCurrent ? Sizes.indicatorDotSize : look.otherSize
                     height: width
                     radius: width / 2
                     color: slot.isCurrent ? look.currentColor : look.otherColor
@@ -51,9 +51,9 @@ Rectangle {
         objectName: "sliderIndicatorPill"
         anchors.centerIn: parent
         visible: look.usesText
-        width: 50
-        height: 20
-        radius: 12
+        width: Sizes.indicatorPillWidth
+        height: Sizes.indicatorPillHeight
+        radius: Sizes.indicatorPillRadius
         color: look.pillColor
 
         Text {

@@ -16,12 +16,12 @@ Rectangle {
     Rectangle {
         id: card
         objectName: "paymentCard"
-        readonly property real margin: Sizes.f(30)
+        readonly property real margin: Sizes.paymentPadding
         anchors.centerIn: parent
-        width: Math.min(dialog.width - 2 * Sizes.w(20),
-                        Math.max(Sizes.f(350), payment.contentWidth + 2 * margin))
+        width: Math.min(dialog.width - 2 * Sizes.marginX,
+                        Math.max(Sizes.paymentMinWidth, payment.contentWidth + 2 * margin))
         height: content.height + 2 * margin
-        radius: 20
+        radius: Sizes.cardRadius
         color: payment.cardColor
 
         Column {
@@ -41,10 +41,10 @@ Rectangle {
                 maximumLineCount: 2
                 elide: Text.ElideRight
             }
-            Item { width: 1; height: Sizes.h(payment.showPoints ? 36 : 20) }
+            Item { width: 1; height: payment.showPoints ? Sizes.paymentPointsTitleGap : Sizes.paymentTitleGap }
             Item {
                 width: parent.width
-                height: Math.max(Sizes.h(70), messageBlock.height)
+                height: Math.max(Sizes.paymentMessageMinHeight, messageBlock.height)
                 Column {
                     id: messageBlock
                     width: parent.width
@@ -80,22 +80,22 @@ Rectangle {
                     }
                 }
             }
-            Item { width: 1; height: Sizes.h(payment.showPoints ? 52 : 80) }
+            Item { width: 1; height: payment.showPoints ? Sizes.paymentPointsMessageGap : Sizes.paymentMessageGap }
             WidgetAppIcon {
                 objectName: "paymentDone"
                 visible: payment.paid
                 anchors.horizontalCenter: parent.horizontalCenter
                 asset: "assets/icons/promo_done.svg"
-                iconWidth: Sizes.f(50)
+                iconWidth: Sizes.paymentIconSize
                 color: payment.successColor
             }
             Item {
                 visible: !payment.paid
                 width: parent.width
-                height: Sizes.h(50)
+                height: Sizes.paymentIconSlotHeight
                 WidgetAppProgressIndicator { anchors.centerIn: parent }
             }
-            Item { width: 1; height: Sizes.h(40) }
+            Item { width: 1; height: Sizes.paymentBottomGap }
         }
     }
 }

@@ -42,14 +42,14 @@ Rectangle {
         id: titleBar
         objectName: "orderTitleBar"
         width: parent.width
-        height: Sizes.h(80)
+        height: Sizes.titleBarHeight
         color: order.titleBarColor
 
         Row {
             anchors.fill: parent
-            anchors.leftMargin: Sizes.w(20)
-            anchors.rightMargin: Sizes.w(20)
-            spacing: Sizes.w(12)
+            anchors.leftMargin: Sizes.marginX
+            anchors.rightMargin: Sizes.marginX
+            spacing: Sizes.rowGapX
 
             Text {
                 objectName: "orderTitle"
@@ -66,7 +66,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: panel.settingsVisible
                 asset: "assets/icons/bug.32.svg"
-                iconWidth: Sizes.w(32)
+                iconWidth: Sizes.titleIconSize
                 color: order.titleTextColor
                 onTapped: order.tapDebug()
             }
@@ -76,7 +76,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: panel.settingsVisible
                 asset: "assets/icons/settings.32.svg"
-                iconWidth: Sizes.w(32)
+                iconWidth: Sizes.titleIconSize
                 color: order.titleTextColor
                 onTapped: order.tapSettings()
             }
@@ -85,8 +85,8 @@ Rectangle {
         WidgetOrderLinkMark {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.rightMargin: Sizes.w(20)
-            anchors.bottomMargin: Sizes.h(8)
+            anchors.rightMargin: Sizes.marginX
+            anchors.bottomMargin: Sizes.linkMarkBottomMargin
             panel: order
         }
     }
@@ -97,11 +97,11 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: Sizes.w(20)
-        anchors.topMargin: Sizes.h(20)
-        anchors.bottomMargin: Sizes.h(20)
-        anchors.rightMargin: Sizes.w(15)
-        spacing: Sizes.h(20)
+        anchors.leftMargin: Sizes.marginX
+        anchors.topMargin: Sizes.marginY
+        anchors.bottomMargin: Sizes.marginY
+        anchors.rightMargin: Sizes.orderRightMargin
+        spacing: Sizes.marginY
 
         ListView {
             id: positions
@@ -131,7 +131,7 @@ Rectangle {
                 parent: positions // the view, not its scrolling content
                 visible: !positions.atYBeginning
                 width: positions.width
-                height: Sizes.h(16)
+                height: Sizes.listFadeHeight
                 gradient: Gradient {
                     GradientStop { position: 0; color: order.panelColor }
                     GradientStop { position: 1; color: Qt.rgba(order.panelColor.r, order.panelColor.g, order.panelColor.b, 0) }
@@ -144,8 +144,8 @@ Rectangle {
             objectName: "orderLoyalty"
             visible: order.loyaltyVisible
             width: parent.width
-            height: visible ? Sizes.h(90) : 0
-            spacing: Sizes.w(10)
+            height: visible ? Sizes.loyaltyHeight : 0
+            spacing: Sizes.gapX
             readonly property real boxWidth: order.bonusVisible ? (width - spacing) / 2 : width
 
             WidgetOrderLoyaltyBox {

@@ -22,8 +22,8 @@ Item {
     readonly property bool isHeading: kind === OrderLinesModel.ModifierHeading
     readonly property font rowFont: kind === OrderLinesModel.Product ? panel.nameFont : panel.modifierFont
     readonly property real indentX: Sizes.w(indent)
-    readonly property real spacing: Sizes.w(10)
-    readonly property real rowTop: (dividerAbove ? Sizes.h(20) + panel.dividerThickness : 0) + Sizes.h(topSpace)
+    readonly property real spacing: Sizes.gapX
+    readonly property real rowTop: (dividerAbove ? Sizes.marginY + panel.dividerThickness : 0) + Sizes.h(topSpace)
     // Every price of the order lines up in one column, as wide as the widest of them.
     readonly property real cellSpace: price === "" ? 0 : Math.max(panel.priceColumnWidth, priceText.implicitWidth) + spacing
 
@@ -32,7 +32,7 @@ Item {
     Rectangle {
         visible: line.dividerAbove
         x: line.indentX
-        y: Sizes.h(20)
+        y: Sizes.marginY
         width: line.width - x
         height: line.panel.dividerThickness
         color: line.panel.dividerColor

@@ -8,13 +8,13 @@ Row {
     required property WidgetOrderState panel
     objectName: "orderLinkLost"
     visible: panel.linkLost
-    spacing: Sizes.w(6)
+    spacing: Sizes.linkMarkGap
 
     WidgetAppIcon {
         anchors.verticalCenter: parent.verticalCenter
         enabled: false // taps reach the panel behind
         asset: "assets/icons/link_lost.svg"
-        iconWidth: Sizes.w(14)
+        iconWidth: Sizes.linkMarkIconSize
         color: mark.panel.titleMutedColor
     }
     Text {

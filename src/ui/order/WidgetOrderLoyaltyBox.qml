@@ -9,14 +9,14 @@ Rectangle {
     property color boxColor
     property color textColor
     default property alias value: valueSlot.data
-    radius: 10
+    radius: Sizes.panelRadius
     color: boxColor
 
     Text {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: Sizes.w(12)
+        anchors.margins: Sizes.loyaltyPadding
         text: box.label
         font: box.panel.boxLabelFont
         color: box.textColor
@@ -28,13 +28,13 @@ Rectangle {
         id: valueSlot
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: Sizes.w(12)
+        anchors.margins: Sizes.loyaltyPadding
         implicitWidth: childrenRect.width
         implicitHeight: childrenRect.height
         width: implicitWidth
         height: implicitHeight
         // A value wider than the box shrinks rather than running out of it.
         transformOrigin: Item.BottomRight
-        scale: implicitWidth > 0 ? Math.min(1, (box.width - 2 * Sizes.w(12)) / implicitWidth) : 1
+        scale: implicitWidth > 0 ? Math.min(1, (box.width - 2 * Sizes.loyaltyPadding) / implicitWidth) : 1
     }
 }

@@ -15,11 +15,11 @@ Column {
         property font labelFont
         property color labelColor
         default property alias value: valueSlot.data
-        height: Math.max(Sizes.h(20), labelText.implicitHeight, valueSlot.height)
+        height: Math.max(Sizes.summaryLineMinHeight, labelText.implicitHeight, valueSlot.height)
         Text {
             id: labelText
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - valueSlot.width - Sizes.w(10)
+            width: parent.width - valueSlot.width - Sizes.gapX
             text: summaryLine.label
             font: summaryLine.labelFont
             color: summaryLine.labelColor
@@ -37,8 +37,8 @@ Column {
     component Gap: Item {
         id: gap
         property real space
-        height: 2 * Sizes.h(space) + divider.height
-        WidgetAppDivider { id: divider; y: Sizes.h(gap.space); width: gap.width }
+        height: 2 * space + divider.height
+        WidgetAppDivider { id: divider; y: gap.space; width: gap.width }
     }
 
     Line {
@@ -53,7 +53,7 @@ Column {
             color: summaryModel.textColor
         }
     }
-    Gap { width: summary.width; space: 18 }
+    Gap { width: summary.width; space: Sizes.summaryGap }
     Line {
         width: summary.width
         label: summaryModel.discountLabel
@@ -71,7 +71,7 @@ Column {
             positiveColor: summaryModel.highlightColor
         }
     }
-    Gap { width: summary.width; space: 10 }
+    Gap { width: summary.width; space: Sizes.gapY }
     Line {
         width: summary.width
         label: summaryModel.pointsLabel
@@ -84,7 +84,7 @@ Column {
             color: summaryModel.pointsColor
         }
     }
-    Gap { width: summary.width; space: 18 }
+    Gap { width: summary.width; space: Sizes.summaryGap }
     Line {
         width: summary.width
         label: summaryModel.totalLabel

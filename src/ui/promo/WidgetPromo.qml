@@ -24,7 +24,7 @@ Item {
     Item {
         id: picture
         anchors.fill: parent
-        anchors.margins: card.isModern ? 10 : 0
+        anchors.margins: card.isModern ? Sizes.modernInset : 0
         clip: true
 
         Image {
@@ -56,9 +56,9 @@ Item {
         gradientColor: promo.toneGradient
     }
     Rectangle {
-        x: 10
-        y: 10
-        width: parent.width - 20
+        x: Sizes.modernInset
+        y: Sizes.modernInset
+        width: parent.width - 2 * Sizes.modernInset
         height: parent.height * 63 / 110
         visible: card.isModern
         gradient: Gradient {
@@ -71,37 +71,37 @@ Item {
     Item {
         anchors.fill: parent
         visible: card.isClassic
-        Rectangle { x: Sizes.w(20); y: Sizes.h(20); width: parent.width - Sizes.w(40); height: Sizes.h(1.5); color: promo.lines }
-        Rectangle { x: Sizes.w(20); y: Sizes.h(20); width: Sizes.w(1.5); height: parent.height - Sizes.h(40); color: promo.lines }
-        Rectangle { x: parent.width - Sizes.w(21.5); y: Sizes.h(20); width: Sizes.w(1.5); height: parent.height - Sizes.h(40); color: promo.lines }
-        Rectangle { x: Sizes.w(20); y: parent.height - Sizes.h(20); width: Sizes.w(100); height: Sizes.h(1.5); color: promo.lines }
-        Rectangle { x: parent.width - 20 - Sizes.w(100); y: parent.height - 20; width: Sizes.w(100); height: Sizes.h(1.5); color: promo.lines }
+        Rectangle { x: Sizes.marginX; y: Sizes.marginY; width: parent.width - 2 * Sizes.marginX; height: Sizes.frameLineHeight; color: promo.lines }
+        Rectangle { x: Sizes.marginX; y: Sizes.marginY; width: Sizes.frameLineWidth; height: parent.height - 2 * Sizes.marginY; color: promo.lines }
+        Rectangle { x: parent.width - Sizes.frameRightLineInset; y: Sizes.marginY; width: Sizes.frameLineWidth; height: parent.height - 2 * Sizes.marginY; color: promo.lines }
+        Rectangle { x: Sizes.marginX; y: parent.height - Sizes.marginY; width: Sizes.frameFootWidth; height: Sizes.frameLineHeight; color: promo.lines }
+        Rectangle { x: parent.width - Sizes.frameFootInset - Sizes.frameFootWidth; y: parent.height - Sizes.frameFootInset; width: Sizes.frameFootWidth; height: Sizes.frameLineHeight; color: promo.lines }
     }
 
     // Modern corner lines around the inset picture.
     Item {
         anchors.fill: parent
         visible: card.isModern
-        Rectangle { width: 45; height: 2; color: promo.lines }
-        Rectangle { x: parent.width - 45; width: 45; height: 2; color: promo.lines }
-        Rectangle { width: 2; height: parent.height; color: promo.lines }
-        Rectangle { x: parent.width - 2; width: 2; height: parent.height; color: promo.lines }
-        Rectangle { y: parent.height - 1.5; width: 20; height: 1.5; color: promo.lines }
-        Rectangle { x: parent.width - 20; y: parent.height - 2; width: 20; height: 2; color: promo.lines }
+        Rectangle { width: Sizes.modernCornerLength; height: Sizes.modernCornerLine; color: promo.lines }
+        Rectangle { x: parent.width - Sizes.modernCornerLength; width: Sizes.modernCornerLength; height: Sizes.modernCornerLine; color: promo.lines }
+        Rectangle { width: Sizes.modernCornerLine; height: parent.height; color: promo.lines }
+        Rectangle { x: parent.width - Sizes.modernCornerLine; width: Sizes.modernCornerLine; height: parent.height; color: promo.lines }
+        Rectangle { y: parent.height - Sizes.modernFootLine; width: Sizes.modernFootLength; height: Sizes.modernFootLine; color: promo.lines }
+        Rectangle { x: parent.width - Sizes.modernFootLength; y: parent.height - Sizes.modernCornerLine; width: Sizes.modernFootLength; height: Sizes.modernCornerLine; color: promo.lines }
     }
 
     // Basic: tags above a left-aligned title.
     Item {
         anchors.fill: parent
-        anchors.leftMargin: Sizes.w(20)
-        anchors.rightMargin: Sizes.w(20)
+        anchors.leftMargin: Sizes.marginX
+        anchors.rightMargin: Sizes.marginX
         visible: card.isBasic
         Row {
             id: basicTags
-            y: Sizes.h(20)
+            y: Sizes.marginY
             width: parent.width
             clip: true
-            spacing: Sizes.w(5)
+            spacing: Sizes.tagGapX
             Repeater {
                 model: card.isBasic ? promo.tags : []
                 delegate: PromoTag {
@@ -110,17 +110,17 @@ Item {
                     look: promo
                     text: modelData
                     first: index === 0
-                    height: Sizes.h(20)
-                    padding: Sizes.w(5)
-                    radius: 4
+                    height: Sizes.tagHeight
+                    padding: Sizes.tagPaddingX
+                    radius: Sizes.tagRadius
                 }
             }
         }
         WidgetPromoName {
             objectName: card.isBasic ? "promoName" : ""
-            y: basicTags.y + basicTags.height + Sizes.h(10)
+            y: basicTags.y + basicTags.height + Sizes.gapY
             width: parent.width
-            height: Math.max(0, parent.height - y - 20 - (card.isSingle ? 0 : 40))
+            height: Math.max(0, parent.height - y - Sizes.basicNameBottom - (card.isSingle ? 0 : Sizes.basicIndicatorRoom))
             name: card.isBasic ? promo.name : ""
         }
     }
@@ -128,15 +128,15 @@ Item {
     // Classic: tags at the right, the centred title below them.
     Item {
         anchors.fill: parent
-        anchors.leftMargin: Sizes.w(20)
-        anchors.rightMargin: Sizes.w(20)
+        anchors.leftMargin: Sizes.marginX
+        anchors.rightMargin: Sizes.marginX
         visible: card.isClassic
         Row {
             id: classicTags
-            y: Sizes.h(35)
+            y: Sizes.classicTagsTop
             anchors.right: parent.right
-            anchors.rightMargin: 15
-            spacing: 5
+            anchors.rightMargin: Sizes.classicTagsRightMargin
+            spacing: Sizes.classicTagGap
             Repeater {
                 model: card.isClassic ? promo.tags : []
                 delegate: PromoTag {
@@ -145,16 +145,16 @@ Item {
                     look: promo
                     text: modelData
                     first: index === 0
-                    height: 20
-                    padding: 5
+                    height: Sizes.classicTagHeight
+                    padding: Sizes.classicTagPadding
                 }
             }
         }
         WidgetPromoName {
             objectName: card.isClassic ? "promoName" : ""
-            x: 25
-            y: classicTags.y + classicTags.height + Sizes.h(25)
-            width: parent.width - 50
+            x: Sizes.classicNameInset
+            y: classicTags.y + classicTags.height + Sizes.classicNameGap
+            width: parent.width - 2 * Sizes.classicNameInset
             height: Math.max(0, parent.height - y)
             name: card.isClassic ? promo.name : ""
         }
@@ -163,23 +163,23 @@ Item {
     // Modern: the centred title on top, the tags one per line below it.
     Item {
         anchors.fill: parent
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
+        anchors.leftMargin: Sizes.modernMargin
+        anchors.rightMargin: Sizes.modernMargin
         visible: card.isModern
         WidgetPromoName {
             id: modernName
             objectName: card.isModern ? "promoName" : ""
-            x: 35
-            y: 20
-            width: parent.width - 70
-            maxHeight: Math.max(0, parent.height - y - 40)
+            x: Sizes.modernNameInset
+            y: Sizes.modernNameTop
+            width: parent.width - 2 * Sizes.modernNameInset
+            maxHeight: Math.max(0, parent.height - y - Sizes.modernNameRoom)
             height: implicitHeight
             name: card.isModern ? promo.name : ""
         }
         Column {
-            y: modernName.y + modernName.height + 10
+            y: modernName.y + modernName.height + Sizes.modernTagsGap
             width: parent.width
-            height: Math.max(0, parent.height - y - 30)
+            height: Math.max(0, parent.height - y - Sizes.modernTagsBottom)
             clip: true
             Repeater {
                 model: card.isModern ? promo.tags : []
@@ -188,17 +188,17 @@ Item {
                     required property string modelData
                     required property int index
                     width: line.parent?.width ?? 0
-                    height: 30
+                    height: Sizes.modernTagHeight
                     PromoTag {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: Math.min(implicitWidth, line.width)
-                        height: 30
+                        height: Sizes.modernTagHeight
                         look: promo
                         text: line.modelData
                         first: line.index === 0
-                        padding: 10
-                        topPadding: 6
-                        border.width: 2
+                        padding: Sizes.modernTagPadding
+                        topPadding: Sizes.modernTagTopPadding
+                        border.width: Sizes.modernTagBorder
                     }
                 }
             }

@@ -26,7 +26,7 @@ Item {
             y: modelData.y
             width: modelData.width
             height: modelData.height
-            radius: 4
+            radius: Sizes.highlightRadius
             color: modelData.color
         }
     }

@@ -93,7 +93,7 @@ Item {
         }
         Row {
             anchors.right: parent.right
-            width: Math.min(implicitWidth, row.width - (weight.visible ? weight.width + 5 : 0))
+            width: Math.min(implicitWidth, row.width - (weight.visible ? weight.width + Sizes.recommendationPriceGap : 0))
             clip: true
             Text {
                 id: price

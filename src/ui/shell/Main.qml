@@ -4,8 +4,8 @@ import GuestScreen
 
 Window {
     id: root
-    width: 1024
-    height: 768
+    width: Sizes.windowWidth
+    height: Sizes.windowHeight
     color: "black"
     title: "Guest screen"
 

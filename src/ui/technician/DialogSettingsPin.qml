@@ -9,8 +9,8 @@ Item {
     id: view
     objectName: "dialogSettingsPin"
     required property DialogSettingsPinState pinState
-    implicitWidth: Math.max(350, Sizes.f(420))
-    implicitHeight: column.implicitHeight + 60
+    implicitWidth: Math.max(Sizes.cardMinWidth, Sizes.cardWidth)
+    implicitHeight: column.implicitHeight + 2 * Sizes.cardPadding
 
     KitLook { id: look }
 
@@ -31,9 +31,9 @@ Item {
 
     Column {
         id: column
-        x: 30
-        y: 30
-        width: view.width - 60
+        x: Sizes.cardPadding
+        y: Sizes.cardPadding
+        width: view.width - 2 * Sizes.cardPadding
 
         Text {
             objectName: "settingsPinTitle"
@@ -46,19 +46,19 @@ Item {
             maximumLineCount: 8
             elide: Text.ElideRight
         }
-        Item { width: 1; height: 20 }
+        Item { width: 1; height: TechnicianSizes.pinTitleGap }
         Item {
             id: codeArea
             objectName: "settingsPinCode"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 150
+            width: TechnicianSizes.pinCodeWidth
             height: codeColumn.implicitHeight
 
             // Fully transparent: the cells show what it holds, and it brings up the keyboard.
             TextInput {
                 id: input
                 objectName: "code_input"
-                width: 150
+                width: TechnicianSizes.pinCodeWidth
                 height: codeArea.height
                 opacity: 0
                 inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
@@ -81,13 +81,13 @@ Item {
                     horizontalAlignment: Text.AlignRight
                 }
                 Row {
-                    spacing: 10
+                    spacing: TechnicianSizes.pinCellGap
                     Repeater {
                         model: view.pinState.cells
                         delegate: Text {
                             required property string modelData
                             objectName: "settingsPinCell"
-                            width: 30
+                            width: TechnicianSizes.pinCellWidth
                             text: modelData
                             font: look.titleFont
                             color: look.cardText
@@ -95,14 +95,14 @@ Item {
                         }
                     }
                 }
-                Item { width: 1; height: 20 }
+                Item { width: 1; height: TechnicianSizes.pinUnderlineGap }
                 Row {
-                    spacing: 10
+                    spacing: TechnicianSizes.pinCellGap
                     Repeater {
                         model: view.pinState.underlineColors
                         delegate: Rectangle {
                             required property color modelData
-                            width: 30
+                            width: TechnicianSizes.pinCellWidth
                             height: 1
                             color: modelData
                         }
@@ -114,11 +114,11 @@ Item {
                 onTapped: view.pinState.tapCode()
             }
         }
-        Item { width: 1; height: 40 }
+        Item { width: 1; height: TechnicianSizes.pinButtonGap }
         WidgetAppButton {
             objectName: "settingsPinButton"
             width: parent.width
-            height: 60
+            height: TechnicianSizes.pinButtonHeight
             text: view.pinState.buttonText
             action: () => view.pinState.accept()
         }

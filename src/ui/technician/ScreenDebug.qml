@@ -19,25 +19,25 @@ Rectangle {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 40
+        contentHeight: column.implicitHeight + 2 * TechnicianSizes.debugMargin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         Column {
             id: column
-            x: 20
-            y: 20
-            width: Math.min(screen.width - 40, 720)
-            spacing: 20
+            x: TechnicianSizes.debugMargin
+            y: TechnicianSizes.debugMargin
+            width: Math.min(screen.width - 2 * TechnicianSizes.debugMargin, TechnicianSizes.debugMaxWidth)
+            spacing: TechnicianSizes.debugSpacing
 
             MessageBarSpace { objectName: "screenDebugMessageSpace" }
             Rectangle {
                 objectName: "screenDebugBack"
-                width: 40
-                height: 40
-                radius: 20
+                width: TechnicianSizes.controlHeight
+                height: TechnicianSizes.controlHeight
+                radius: width / 2
                 color: Qt.rgba(1, 1, 1, 0.08)
-                Text { anchors.centerIn: parent; text: "←"; color: "white"; font.pixelSize: 24 }
+                Text { anchors.centerIn: parent; text: "←"; color: "white"; font.pixelSize: TechnicianSizes.backGlyphTextSize }
                 MouseArea { anchors.fill: parent; onClicked: debug.back() }
             }
 
@@ -47,7 +47,7 @@ Rectangle {
                 width: column.width
                 title: "Конфиг"
 
-                Text { text: debug.presetLine; color: "white"; font.pixelSize: 16 }
+                Text { text: debug.presetLine; color: "white"; font.pixelSize: TechnicianSizes.textSize }
                 TechChoiceRow {
                     objectName: "screenDebugDesignTypes"
                     width: parent.width
@@ -55,7 +55,7 @@ Rectangle {
                     chosen: debug.designType
                     onChoose: (choice) => debug.chooseDesignType(choice)
                 }
-                Text { text: debug.themeLine; color: "white"; font.pixelSize: 16 }
+                Text { text: debug.themeLine; color: "white"; font.pixelSize: TechnicianSizes.textSize }
                 TechChoiceRow {
                     objectName: "screenDebugColorThemes"
                     width: parent.width
@@ -72,7 +72,7 @@ Rectangle {
                 }
                 Column {
                     width: parent.width
-                    spacing: 10
+                    spacing: TechnicianSizes.sectionSpacing
                     visible: !debug.useDefaultConfig
 
                     TechField {

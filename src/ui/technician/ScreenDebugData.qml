@@ -14,31 +14,31 @@ Rectangle {
 
     Column {
         id: header
-        x: 16
-        y: 16
-        width: parent.width - 32
-        spacing: 12
+        x: TechnicianSizes.dataMargin
+        y: TechnicianSizes.dataMargin
+        width: parent.width - 2 * TechnicianSizes.dataMargin
+        spacing: TechnicianSizes.dataSpacing
 
         MessageBarSpace {}
         Item {
             width: parent.width
-            height: 40
+            height: TechnicianSizes.controlHeight
             TechButton { objectName: "screenDebugDataBack"; text: "←"; outlined: true; onClicked: inspector.back() }
             Text {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: inspector.title
                 color: "white"
-                font.pixelSize: 20
+                font.pixelSize: TechnicianSizes.headingTextSize
             }
         }
         Row {
             width: parent.width
-            spacing: 12
+            spacing: TechnicianSizes.dataSpacing
             TechButton { objectName: "screenDebugDataShare"; text: "⇪"; outlined: true; onClicked: inspector.onShareTap() }
             TechField {
                 objectName: "screenDebugDataSearch"
-                width: parent.width - 80
+                width: parent.width - TechnicianSizes.dataSearchRoom
                 label: "Поиск"
                 onEdited: (text) => { inspector.searchText = text }
             }
@@ -47,10 +47,10 @@ Rectangle {
 
     Flickable {
         anchors.top: header.bottom
-        anchors.topMargin: 16
+        anchors.topMargin: TechnicianSizes.dataMargin
         anchors.bottom: parent.bottom
-        x: 16
-        width: parent.width - 32
+        x: TechnicianSizes.dataMargin
+        width: parent.width - 2 * TechnicianSizes.dataMargin
         contentHeight: tree.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -60,8 +60,8 @@ Rectangle {
             width: parent.width
             payload: inspector.payload
             searchText: inspector.searchText
-            keySize: 20
-            valueSize: 16
+            keySize: TechnicianSizes.headingTextSize
+            valueSize: TechnicianSizes.textSize
         }
     }
 }

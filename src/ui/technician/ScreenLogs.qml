@@ -17,14 +17,14 @@ Rectangle {
 
     Column {
         id: header
-        x: 12
-        y: 12
-        width: parent.width - 24
-        spacing: 8
+        x: TechnicianSizes.logsMargin
+        y: TechnicianSizes.logsMargin
+        width: parent.width - 2 * TechnicianSizes.logsMargin
+        spacing: TechnicianSizes.controlGap
 
         MessageBarSpace {}
         Row {
-            spacing: 8
+            spacing: TechnicianSizes.controlGap
             TechButton { objectName: "screenLogsBack"; text: "←"; outlined: true; onClicked: logs.back() }
             TechButton {
                 objectName: "screenLogsSave"
@@ -35,7 +35,7 @@ Rectangle {
         }
         Flow {
             width: parent.width
-            spacing: 4
+            spacing: TechnicianSizes.chipGap
             Repeater {
                 model: logs.chips
                 delegate: Rectangle {
@@ -43,13 +43,13 @@ Rectangle {
                     required property int index
                     required property var modelData
                     objectName: "screenLogsChip"
-                    width: chipText.implicitWidth + 20
-                    height: 30
-                    radius: 15
+                    width: chipText.implicitWidth + 2 * TechnicianSizes.chipPaddingX
+                    height: TechnicianSizes.chipHeight
+                    radius: height / 2
                     color: modelData.state === "include" ? "#2e7d32" : modelData.state === "exclude" ? "#c62828" : "transparent"
-                    border.width: 2
+                    border.width: TechnicianSizes.chipBorder
                     border.color: "white"
-                    Text { id: chipText; anchors.centerIn: parent; text: chip.modelData.text; color: "white"; font.pixelSize: 14 }
+                    Text { id: chipText; anchors.centerIn: parent; text: chip.modelData.text; color: "white"; font.pixelSize: TechnicianSizes.smallTextSize }
                     PressArea {
                         anchors.fill: parent
                         onTapped: logs.onFilterTap(chip.index)
@@ -70,12 +70,12 @@ Rectangle {
         id: list
         objectName: "screenLogsList"
         anchors.top: header.bottom
-        anchors.topMargin: 12
+        anchors.topMargin: TechnicianSizes.logsMargin
         anchors.bottom: parent.bottom
-        x: 12
-        width: parent.width - 24
+        x: TechnicianSizes.logsMargin
+        width: parent.width - 2 * TechnicianSizes.logsMargin
         clip: true
-        spacing: 12
+        spacing: TechnicianSizes.logsSpacing
         model: logs.entries
         delegate: Item {
             id: entry
@@ -99,32 +99,32 @@ Rectangle {
             Column {
                 id: content
                 width: parent.width
-                spacing: 4
+                spacing: TechnicianSizes.entryLineGap
 
                 Row {
                     anchors.right: parent.right
-                    spacing: 8
+                    spacing: TechnicianSizes.controlGap
                     visible: entry.expanded
                     TechButton { objectName: "screenLogsCopy"; text: "Копировать"; outlined: true; onClicked: logs.onItemCopyTap(entry.index) }
                     TechButton { text: "Отправить"; outlined: true; onClicked: logs.onShareItemTap(entry.index) }
                 }
                 Row {
                     width: parent.width
-                    spacing: 6
+                    spacing: TechnicianSizes.entryTimeGap
                     Text {
                         id: time
-                        width: 64
+                        width: TechnicianSizes.entryTimeWidth
                         text: entry.dateText
                         color: entry.dateColor
-                        font.pixelSize: 14
+                        font.pixelSize: TechnicianSizes.smallTextSize
                         elide: Text.ElideRight
                     }
                     Text {
                         objectName: "screenLogsBody"
-                        width: parent.width - time.width - 6
+                        width: parent.width - time.width - TechnicianSizes.entryTimeGap
                         text: entry.bodyText
                         textFormat: Text.RichText
-                        font.pixelSize: 14
+                        font.pixelSize: TechnicianSizes.smallTextSize
                         wrapMode: Text.WrapAnywhere
                         maximumLineCount: entry.expanded ? 100000 : 6
                         elide: Text.ElideRight
@@ -133,20 +133,20 @@ Rectangle {
                 Rectangle {
                     visible: entry.isRequest && entry.expanded
                     width: parent.width
-                    height: visible ? tree.implicitHeight + 12 : 0
+                    height: visible ? tree.implicitHeight + 2 * TechnicianSizes.entryTreeInset : 0
                     color: "transparent"
                     border.width: 1
                     border.color: Qt.rgba(1, 1, 1, 0.3)
                     WidgetDebugData {
                         id: tree
                         objectName: "screenLogsTree"
-                        x: 6
-                        y: 6
-                        width: parent.width - 12
+                        x: TechnicianSizes.entryTreeInset
+                        y: TechnicianSizes.entryTreeInset
+                        width: parent.width - 2 * TechnicianSizes.entryTreeInset
                         payload: entry.payload
                         searchText: logs.searchText
-                        keySize: 14
-                        valueSize: 14
+                        keySize: TechnicianSizes.smallTextSize
+                        valueSize: TechnicianSizes.smallTextSize
                     }
                 }
             }
@@ -163,12 +163,12 @@ Rectangle {
         MouseArea { anchors.fill: parent }
         Column {
             anchors.centerIn: parent
-            width: Math.min(parent.width - 40, 640)
-            spacing: 12
-            Text { text: "Please select an output file:"; color: "white"; font.pixelSize: 18 }
+            width: Math.min(parent.width - 2 * TechnicianSizes.saveDialogMargin, TechnicianSizes.saveDialogMaxWidth)
+            spacing: TechnicianSizes.saveDialogSpacing
+            Text { text: "Please select an output file:"; color: "white"; font.pixelSize: TechnicianSizes.dialogTitleTextSize }
             TechField { id: savePath; width: parent.width; label: "" }
             Row {
-                spacing: 8
+                spacing: TechnicianSizes.controlGap
                 TechButton { text: "Сохранить"; onClicked: if (logs.saveAll(savePath.text)) saveDialog.visible = false }
                 TechButton { text: "Отмена"; outlined: true; onClicked: saveDialog.visible = false }
             }

@@ -6,9 +6,9 @@ Rectangle {
     property string text
     property bool outlined: false
     signal clicked()
-    implicitWidth: label.implicitWidth + 32
-    implicitHeight: 40
-    radius: 4
+    implicitWidth: label.implicitWidth + 2 * TechnicianSizes.buttonPaddingX
+    implicitHeight: TechnicianSizes.controlHeight
+    radius: TechnicianSizes.controlRadius
     color: outlined ? "transparent" : "#d32f2f"
     border.width: outlined ? 1 : 0
     border.color: "white"
@@ -18,7 +18,7 @@ Rectangle {
         anchors.centerIn: parent
         text: button.text
         color: "white"
-        font.pixelSize: 16
+        font.pixelSize: TechnicianSizes.textSize
     }
     MouseArea { anchors.fill: parent; onClicked: button.clicked() }
 }

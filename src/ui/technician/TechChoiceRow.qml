@@ -8,7 +8,7 @@ Flow {
     property var choices: []
     property string chosen
     signal choose(string choice)
-    spacing: 8
+    spacing: TechnicianSizes.controlGap
 
     Repeater {
         model: row.choices

@@ -9,29 +9,29 @@ Column {
     property int inputHints: Qt.ImhNone
     property alias validator: input.validator
     signal edited(string text)
-    spacing: 4
+    spacing: TechnicianSizes.fieldLabelGap
 
     Text {
         text: field.label
         color: "#bdbdbd"
-        font.pixelSize: 13
+        font.pixelSize: TechnicianSizes.labelTextSize
     }
     Rectangle {
         width: field.width
-        height: 36
+        height: TechnicianSizes.fieldHeight
         color: "transparent"
         border.width: 1
         border.color: input.activeFocus ? "#d32f2f" : "#9e9e9e"
-        radius: 4
+        radius: TechnicianSizes.controlRadius
         clip: true
 
         TextInput {
             id: input
             objectName: field.objectName + "_input"
             anchors.fill: parent
-            anchors.margins: 8
+            anchors.margins: TechnicianSizes.fieldPadding
             color: "white"
-            font.pixelSize: 16
+            font.pixelSize: TechnicianSizes.textSize
             echoMode: field.secret ? TextInput.Password : TextInput.Normal
             inputMethodHints: field.inputHints
             onTextEdited: field.edited(text)

@@ -5,28 +5,28 @@ Column {
     id: section
     property string title
     default property alias content: panel.data
-    spacing: 8
+    spacing: TechnicianSizes.sectionTitleGap
 
     Text {
         text: section.title
         color: "white"
-        font.pixelSize: 20
+        font.pixelSize: TechnicianSizes.headingTextSize
         font.bold: true
     }
     Rectangle {
         width: section.width
-        height: panel.implicitHeight + 24
+        height: panel.implicitHeight + 2 * TechnicianSizes.sectionPadding
         color: Qt.rgba(1, 1, 1, 0.06)
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.12)
-        radius: 6
+        radius: TechnicianSizes.sectionRadius
 
         Column {
             id: panel
-            x: 12
-            y: 12
-            width: parent.width - 24
-            spacing: 10
+            x: TechnicianSizes.sectionPadding
+            y: TechnicianSizes.sectionPadding
+            width: parent.width - 2 * TechnicianSizes.sectionPadding
+            spacing: TechnicianSizes.sectionSpacing
         }
     }
 }

@@ -8,23 +8,23 @@ Item {
     property real value: 0
     property real stepSize: 0
     signal moved(real value)
-    implicitHeight: 36
+    implicitHeight: TechnicianSizes.sliderHeight
 
     readonly property real position: to > from ? (value - from) / (to - from) : 0
 
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
-        height: 4
-        radius: 2
+        height: TechnicianSizes.sliderTrackHeight
+        radius: height / 2
         color: Qt.rgba(1, 1, 1, 0.4)
     }
     Rectangle {
         x: slider.position * (slider.width - width)
         anchors.verticalCenter: parent.verticalCenter
-        width: 18
-        height: 18
-        radius: 9
+        width: TechnicianSizes.sliderKnobSize
+        height: TechnicianSizes.sliderKnobSize
+        radius: width / 2
         color: "white"
     }
     MouseArea {

@@ -6,33 +6,33 @@ Item {
     property string text
     property bool checked: false
     signal toggled(bool value)
-    implicitWidth: 360
-    implicitHeight: 44
+    implicitWidth: TechnicianSizes.switchWidth
+    implicitHeight: TechnicianSizes.switchHeight
 
     Text {
         anchors.left: parent.left
         anchors.right: track.left
-        anchors.rightMargin: 12
+        anchors.rightMargin: TechnicianSizes.switchLabelGap
         anchors.verticalCenter: parent.verticalCenter
         text: control.text
         color: "white"
-        font.pixelSize: 16
+        font.pixelSize: TechnicianSizes.textSize
         wrapMode: Text.Wrap
     }
     Rectangle {
         id: track
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: 48
-        height: 24
-        radius: 12
+        width: TechnicianSizes.switchTrackWidth
+        height: TechnicianSizes.switchTrackHeight
+        radius: height / 2
         color: control.checked ? "#d32f2f" : "#616161"
         Rectangle {
-            x: control.checked ? parent.width - width - 2 : 2
+            x: control.checked ? parent.width - width - TechnicianSizes.switchKnobInset : TechnicianSizes.switchKnobInset
             anchors.verticalCenter: parent.verticalCenter
-            width: 20
-            height: 20
-            radius: 10
+            width: TechnicianSizes.switchKnobSize
+            height: TechnicianSizes.switchKnobSize
+            radius: width / 2
             color: "white"
         }
     }

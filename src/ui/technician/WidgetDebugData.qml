@@ -8,9 +8,9 @@ Column {
     id: tree
     property alias payload: data.payload
     property alias searchText: data.searchText
-    property int keySize: 20
-    property int valueSize: 16
-    spacing: 6
+    property int keySize: TechnicianSizes.headingTextSize
+    property int valueSize: TechnicianSizes.textSize
+    spacing: TechnicianSizes.treeRowGap
 
     WidgetDebugDataState { id: data }
 
@@ -25,19 +25,19 @@ Column {
             required property bool expanded
             required property bool marked
             objectName: "debugDataRow"
-            x: depth * 14
+            x: depth * TechnicianSizes.treeIndent
             width: tree.width - x
-            height: label.implicitHeight + 8
-            radius: 4
+            height: label.implicitHeight + 2 * TechnicianSizes.treeRowPadding
+            radius: TechnicianSizes.controlRadius
             color: marked ? Qt.rgba(1, 0, 0, 0.3) : "transparent"
             border.width: depth > 0 ? 1 : 0
             border.color: Qt.rgba(1, 1, 1, 0.1)
 
             Text {
                 id: label
-                x: 4
-                y: 4
-                width: parent.width - 8
+                x: TechnicianSizes.treeRowPadding
+                y: TechnicianSizes.treeRowPadding
+                width: parent.width - 2 * TechnicianSizes.treeRowPadding
                 text: (row.kind === DebugDataRows.List ? (row.expanded ? "▾ " : "▸ ") : "") + row.rowText
                 textFormat: Text.RichText
                 wrapMode: Text.WrapAnywhere

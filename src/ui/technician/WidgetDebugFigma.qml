@@ -4,7 +4,7 @@ import GuestScreen
 // The design overlay's block on the debug screen: the frame link and the overlay switch.
 Column {
     id: block
-    spacing: 10
+    spacing: TechnicianSizes.sectionSpacing
 
     WidgetDebugFigmaState { id: figma }
 

@@ -28,16 +28,16 @@ Item {
             objectName: "figmaPicture"
             anchors.horizontalCenter: parent.horizontalCenter
             y: figma.topOffset
-            width: 430
+            width: TechnicianSizes.figmaPictureWidth
             fillMode: Image.PreserveAspectFit
             visible: figma.enabled && figma.hasImage
             opacity: figma.alpha
             source: figma.imageSource
         }
         TechButton {
-            x: 10
+            x: TechnicianSizes.figmaButtonInset
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 10
+            anchors.bottomMargin: TechnicianSizes.figmaButtonInset
             visible: figma.enabled && !figma.isPanelShown
             text: "↑"
             onClicked: figma.isPanelShown = true
@@ -49,22 +49,22 @@ Item {
         objectName: "figmaPanel"
         anchors.top: stage.bottom
         width: parent.width
-        height: controls.implicitHeight + 16
+        height: controls.implicitHeight + 2 * TechnicianSizes.figmaPanelPadding
         visible: figma.enabled && figma.isPanelShown
         color: "#c62828"
 
         Column {
             id: controls
-            x: 8
-            y: 8
-            width: parent.width - 16
-            spacing: 6
+            x: TechnicianSizes.figmaPanelPadding
+            y: TechnicianSizes.figmaPanelPadding
+            width: parent.width - 2 * TechnicianSizes.figmaPanelPadding
+            spacing: TechnicianSizes.figmaPanelSpacing
 
             Text {
                 visible: figma.isLoading
                 text: "…"
                 color: "white"
-                font.pixelSize: 16
+                font.pixelSize: TechnicianSizes.textSize
             }
             Text {
                 objectName: "figmaError"
@@ -72,7 +72,7 @@ Item {
                 width: parent.width
                 text: figma.errorText
                 color: "white"
-                font.pixelSize: 14
+                font.pixelSize: TechnicianSizes.smallTextSize
                 wrapMode: Text.Wrap
             }
             TechButton {
@@ -83,17 +83,17 @@ Item {
             }
             Row {
                 visible: figma.hasImage
-                spacing: 8
-                Text { text: "top offset"; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                spacing: TechnicianSizes.controlGap
+                Text { text: "top offset"; color: "white"; font.pixelSize: TechnicianSizes.smallTextSize; anchors.verticalCenter: parent.verticalCenter }
                 FigmaNudgeButton { text: "−"; onPressedChanged: pressed ? figma.press(-1) : figma.release() }
-                TechSlider { width: controls.width - 260; from: -2000; to: 4000; value: figma.topOffset; onMoved: (value) => { figma.topOffset = value } }
+                TechSlider { width: controls.width - TechnicianSizes.figmaOffsetSliderRoom; from: TechnicianSizes.figmaOffsetMin; to: TechnicianSizes.figmaOffsetMax; value: figma.topOffset; onMoved: (value) => { figma.topOffset = value } }
                 FigmaNudgeButton { objectName: "figmaPlus"; text: "+"; onPressedChanged: pressed ? figma.press(1) : figma.release() }
             }
             Row {
                 visible: figma.hasImage
-                spacing: 8
-                Text { text: "alpha " + figma.alphaText; color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
-                TechSlider { width: controls.width - 120; from: 0; to: 1; stepSize: 0.01; value: figma.alpha; onMoved: (value) => { figma.alpha = value } }
+                spacing: TechnicianSizes.controlGap
+                Text { text: "alpha " + figma.alphaText; color: "white"; font.pixelSize: TechnicianSizes.smallTextSize; anchors.verticalCenter: parent.verticalCenter }
+                TechSlider { width: controls.width - TechnicianSizes.figmaAlphaSliderRoom; from: 0; to: 1; stepSize: 0.01; value: figma.alpha; onMoved: (value) => { figma.alpha = value } }
             }
         }
     }
