@@ -9,10 +9,7 @@
 namespace gs::order {
 
 namespace {
-using B = const DesignConfigBasic&;
-using C = const DesignConfigClassic&;
-using M = const DesignConfigModern&;
-
+const DesignColorRoles& colors() { return designRoles().color; }
 } // namespace
 
 QString productName(const QString& name) {
@@ -35,19 +32,13 @@ QString modifierPriceText(const Decimal& cost) {
 }
 
 QColor panelColor() {
-    return configSwitch([](B r) { return r.colorPlainFFFFFF; }, [](C r) { return r.colorBasic080808; },
-                        [](M r) { return r.colorBasicF0F0F0; });
+    const DesignColorRoles& c = colors();
+    return byDesignType(c.card, c.panel, c.card);
 }
 
-QColor titleBarColor() {
-    return configSwitch([](B r) { return r.colorBasicF8F8F8; }, [](C r) { return r.colorSuperDark303030; },
-                        [](M r) { return r.colorBasic202020; });
-}
-
-QColor titleTextColor() {
-    return configSwitch([](B r) { return r.color101010; }, [](C r) { return r.colorBasicF8F8F8; },
-                        [](M r) { return r.colorBasicF0F0F0; });
-}
+// Modern inverts the title bar.
+QColor titleBarColor() { return isModern() ? colors().text : colors().raised; }
+QColor titleTextColor() { return isModern() ? colors().card : colors().text; }
 
 QColor titleMutedColor() {
     QColor color = titleTextColor();
@@ -55,40 +46,18 @@ QColor titleMutedColor() {
     return color;
 }
 
-QColor textColor() {
-    return configSwitch([](B r) { return r.color101010; }, [](C r) { return r.colorBasicF8F8F8; },
-                        [](M r) { return r.colorBasic202020; });
-}
-
-QColor mutedColor() {
-    return configSwitch([](B r) { return r.colorDark606060; }, [](C r) { return r.colorDark808080; },
-                        [](M r) { return r.colorDark583030; });
-}
-
-QColor accentColor() {
-    // Modern's general colour turns deep red in the dark theme, unreadable on the dark panel; its
-    // tertiary is too pale for the light panel.
-    return configSwitch([](B r) { return r.colorGeneralFF1E1E; }, [](C r) { return r.colorTertiaryF4B500; },
-                        [](M r) { return isDark() ? r.colorTertiaryFFEEB1 : r.colorGeneralFF6060; });
-}
-
-QColor successColor() {
-    return configSwitch([](B r) { return r.colorSuccess42AF00; }, [](C r) { return r.colorSuccess51CF5E; },
-                        [](M r) { return r.colorSuccess027F00; });
-}
+QColor textColor() { return colors().text; }
+QColor mutedColor() { return colors().muted; }
+QColor accentColor() { return colors().highlight; }
+QColor successColor() { return colors().success; }
 
 QColor modifierPriceColor(const Decimal& cost) {
-    const bool positive = cost > Decimal();
-    return configSwitch([](B) { return textColor(); },
-                        [&](C r) { return positive ? r.colorTertiaryF4B500 : r.colorDark808080; },
-                        [&](M r) { return positive ? accentColor() : r.colorDark583030; });
+    const DesignColorRoles& c = colors();
+    const QColor byCost = cost > Decimal() ? c.highlight : c.muted;
+    return byDesignType(c.text, byCost, byCost);
 }
 
-QColor boxColor(bool highlighted) {
-    if (highlighted) return kit::buttonFill(true);
-    return configSwitch([](B r) { return r.colorBasicF8F8F8; }, [](C r) { return r.colorSuperDark303030; },
-                        [](M r) { return r.colorBasicD0D0D0; });
-}
+QColor boxColor(bool highlighted) { return highlighted ? kit::buttonFill(true) : colors().raised; }
 
 QColor boxTextColor(bool highlighted) {
     if (!highlighted) return mutedColor();
@@ -98,31 +67,14 @@ QColor boxTextColor(bool highlighted) {
 
 QColor valueColor(bool highlighted) { return highlighted ? accentColor() : mutedColor(); }
 
-TextStyle titleStyle() {
-    return guestTextSwitch([](B r) { return r.styleMedium20; }, [](C r) { return r.styleMedium20; },
-                           [](M r) { return r.styleMedium20; });
-}
-
-TextStyle nameStyle() {
-    return guestTextSwitch([](B r) { return r.styleSmall14; }, [](C r) { return r.styleSmall14; },
-                           [](M r) { return r.styleSmall14; });
-}
-
-TextStyle modifierStyle() {
-    return guestTextSwitch([](B r) { return r.styleSmall12; }, [](C r) { return r.styleSmall12; },
-                           [](M r) { return r.styleSmall12; });
-}
-
+TextStyle titleStyle() { return guestTextStyle(designRoles().style.title); }
+TextStyle nameStyle() { return guestTextStyle(designRoles().style.line); }
+TextStyle modifierStyle() { return guestTextStyle(designRoles().style.caption); }
 TextStyle boxLabelStyle() { return modifierStyle(); }
 TextStyle boxValueStyle() { return titleStyle(); }
 TextStyle summaryStyle() { return nameStyle(); }
 TextStyle totalStyle() { return titleStyle(); }
-
-TextStyle dialogTitleStyle() {
-    return guestTextSwitch([](B r) { return r.styleName40; }, [](C r) { return r.styleName50; },
-                           [](M r) { return r.styleName42; });
-}
-
+TextStyle dialogTitleStyle() { return guestTextStyle(designRoles().style.headline); }
 TextStyle dialogMessageStyle() { return titleStyle(); }
 
 } // namespace gs::order
