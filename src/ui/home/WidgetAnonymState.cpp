@@ -8,7 +8,7 @@
 
 namespace gs {
 
-WidgetAnonymState::WidgetAnonymState(QObject* parent) : ViewState(parent) { refresh(); }
+WidgetAnonymState::WidgetAnonymState(QObject* parent) : GuestCardState(parent) { refresh(); }
 
 void WidgetAnonymState::refresh() {
     const home::AnonymView view =
@@ -16,11 +16,9 @@ void WidgetAnonymState::refresh() {
     m_view.shown = view.visible;
     m_view.greeting = view.greeting;
     m_view.qrData = view.qrData;
-    m_view.cardColor = home::guestCardColor();
-    m_view.textColor = home::guestTextColor();
-    m_view.loyaltyRichText = view.loyaltyText.isEmpty() ? QString()
-                                                        : home::digitRunsRichText(view.loyaltyText, m_view.textColor,
-                                                                                  home::guestAccentColor());
+    m_view.loyaltyRichText = view.loyaltyText.isEmpty()
+                                 ? QString()
+                                 : home::digitRunsRichText(view.loyaltyText, textColor(), home::guestAccentColor());
     m_view.greetingFont = textStyleFont(home::greetingStyle());
     m_view.bodyFont = textStyleFont(home::bodyStyle());
     Q_EMIT changed();

@@ -9,7 +9,7 @@
 
 namespace gs {
 
-WidgetClientState::WidgetClientState(QObject* parent) : ViewState(parent) { refresh(); }
+WidgetClientState::WidgetClientState(QObject* parent) : GuestCardState(parent) { refresh(); }
 
 void WidgetClientState::refresh() {
     const auto context = service<ServiceAppContext>()->context();
@@ -21,8 +21,6 @@ void WidgetClientState::refresh() {
                     : home::ClientView();
     m_greetingLabel = client ? AppTranslates::toString(AppTranslates::profileGreeting) : QString();
     m_pointsLabel = client ? AppTranslates::toString(AppTranslates::pluralBonusZero) : QString();
-    m_cardColor = home::guestCardColor();
-    m_textColor = home::guestTextColor();
     m_nameFont = textStyleFont(home::greetingStyle());
     m_labelFont = textStyleFont(home::labelStyle());
     Q_EMIT changed();
