@@ -2,7 +2,6 @@
 
 #include "ui/home/GuestCardState.h"
 
-#include <QColor>
 #include <QFont>
 #include <QQmlEngine>
 

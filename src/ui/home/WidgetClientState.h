@@ -3,7 +3,6 @@
 #include "ui/home/GuestCardState.h"
 #include "ui/home/HomeRules.h"
 
-#include <QColor>
 #include <QFont>
 #include <QQmlEngine>
 
