@@ -15,7 +15,8 @@ const DesignConfigClassic& classicRecord() { return service<ServiceLumoraDesign>
 const DesignConfigModern& modernRecord() { return service<ServiceLumoraDesign>()->modernRecord(); }
 } // namespace detail
 
-const DesignRoles& designRoles() { return service<ServiceLumoraDesign>()->roles(); }
+const DesignColorRoles& designColors() { return service<ServiceLumoraDesign>()->roles().color; }
+const DesignStyleRoles& designStyles() { return service<ServiceLumoraDesign>()->roles().style; }
 
 TextStyle scaledTextStyle(TextStyle style) {
     style.fontSize = service<ServiceDisplayScale>()->scaleF(style.fontSize.value_or(28));

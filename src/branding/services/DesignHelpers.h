@@ -31,7 +31,8 @@ auto configSwitch(B&& basic, C&& classic, M&& modern)
 }
 
 // The current design type's colours and text styles by role.
-const DesignRoles& designRoles();
+const DesignColorRoles& designColors();
+const DesignStyleRoles& designStyles();
 
 // The value given for the current design type; a preset that is none of the three counts as basic.
 template <typename T> T byDesignType(T basic, T classic, T modern) {

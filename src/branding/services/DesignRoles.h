@@ -12,8 +12,8 @@ namespace gs {
 struct DesignColorRoles {
     QColor panel;     // the screen behind the cards
     QColor card;      // a card on the panel, a dialog
-    QColor raised;    // a tile set on a card: title bars, loyalty boxes
-    QColor shade;     // the veil behind a dialog, before its transparency
+    QColor raised;    // a tile on a card: title bars, loyalty boxes; classic's guest card
+    QColor shade;     // the veil behind a dialog (before its transparency); modern's dish card
     QColor text;      // text on the panel and on cards
     QColor muted;     // secondary text, icons of placeholders
     QColor divider;   // dividers, placeholders
@@ -28,7 +28,6 @@ struct DesignColorRoles {
     QColor indicator; // the page indicator's current page
     QColor inverse;   // a small badge set against the panel: the page indicator
     QColor onInverse; // text on the inverse
-    bool operator==(const DesignColorRoles&) const = default;
 };
 
 // Text styles by role, before any scaling.
@@ -41,13 +40,11 @@ struct DesignStyleRoles {
     TextStyle button;   // a button's text
     TextStyle headline; // the payment dialog's title
     TextStyle display;  // a promotion's title
-    bool operator==(const DesignStyleRoles&) const = default;
 };
 
 struct DesignRoles {
     DesignColorRoles color;
     DesignStyleRoles style;
-    bool operator==(const DesignRoles&) const = default;
 };
 
 DesignRoles designRoles(const DesignConfigBasic& record, ColorTheme theme);

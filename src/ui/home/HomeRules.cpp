@@ -10,8 +10,6 @@
 namespace gs::home {
 
 namespace {
-const DesignColorRoles& colors() { return designRoles().color; }
-
 const QString kProfileAsset = QStringLiteral("assets/images/profile_male.svg");
 
 QString upperIf(bool upperCase, const QString& text) { return upperCase ? text.toUpper() : text; }
@@ -104,22 +102,22 @@ QString profileImageUrl(const AppContext* context) {
     return showsClient(context) ? context->order->client->imageUrl : QString();
 }
 
-QColor panelBackground() { return colors().panel; }
+QColor panelBackground() { return designColors().panel; }
 
 QColor guestCardColor() {
-    const DesignColorRoles& c = colors();
+    const DesignColorRoles& c = designColors();
     return byDesignType(c.card, c.raised, c.card);
 }
 
-QColor guestTextColor() { return colors().text; }
+QColor guestTextColor() { return designColors().text; }
 
-QColor guestAccentColor() { return isModern() ? colors().muted : colors().accent; }
+QColor guestAccentColor() { return isModern() ? designColors().muted : designColors().accent; }
 
-QColor placeholderBackground() { return colors().divider; }
-QColor placeholderIconColor() { return colors().muted; }
+QColor placeholderBackground() { return designColors().divider; }
+QColor placeholderIconColor() { return designColors().muted; }
 
-TextStyle greetingStyle() { return guestTextStyle(designRoles().style.title); }
-TextStyle bodyStyle() { return guestTextStyle(designRoles().style.body); }
-TextStyle labelStyle() { return guestTextStyle(designRoles().style.caption); }
+TextStyle greetingStyle() { return guestTextStyle(designStyles().title); }
+TextStyle bodyStyle() { return guestTextStyle(designStyles().body); }
+TextStyle labelStyle() { return guestTextStyle(designStyles().caption); }
 
 } // namespace gs::home

@@ -10,19 +10,17 @@
 namespace gs::kit {
 
 namespace {
-const DesignColorRoles& colors() { return designRoles().color; }
-
 QColor withAlpha(QColor color, int alpha) {
     color.setAlpha(alpha);
     return color;
 }
 } // namespace
 
-QColor buttonFill(bool isEnabled) { return isEnabled ? colors().accent : colors().subdued; }
+QColor buttonFill(bool isEnabled) { return isEnabled ? designColors().accent : designColors().subdued; }
 
 QColor buttonTextColor(bool isEnabled) {
     if (const auto& designed = currentDesignConfig().button_primary_text_color) return *designed;
-    const DesignColorRoles& c = colors();
+    const DesignColorRoles& c = designColors();
     // Only basic greys a disabled button's text.
     return isEnabled ? c.onAccent : byDesignType(c.divider, c.onAccent, c.onAccent);
 }
@@ -32,14 +30,14 @@ double buttonRadius() {
     return byDesignType(4.0, 0.0, 0.0);
 }
 
-TextStyle buttonTextStyle() { return scaledTextStyle(designRoles().style.button); }
+TextStyle buttonTextStyle() { return scaledTextStyle(designStyles().button); }
 
 bool buttonHasVeil(bool isEnabled) { return !isEnabled && isModern(); }
 
 QColor buttonVeilColor() { return QColor(0, 0, 0, 26); }
 
 QColor fieldUnderline(bool isError, bool hasFocus, const std::optional<QColor>& dividerColor) {
-    const DesignColorRoles& c = colors();
+    const DesignColorRoles& c = designColors();
     if (isError) return c.error;
     if (hasFocus) return byDesignType(c.text, c.muted, c.muted);
     return kit::dividerColor(dividerColor, false);
@@ -47,28 +45,28 @@ QColor fieldUnderline(bool isError, bool hasFocus, const std::optional<QColor>& 
 
 QColor fieldLabelColor(bool isError) {
     if (isError) return fieldUnderline(true, false, std::nullopt);
-    return colors().label;
+    return designColors().label;
 }
 
 bool fieldShowsCursor(bool hasFocus, bool isEmpty) { return hasFocus && !isEmpty; }
 
-TextStyle fieldLabelStyle() { return scaledTextStyle(designRoles().style.label); }
+TextStyle fieldLabelStyle() { return scaledTextStyle(designStyles().label); }
 
 QColor iconColor(const std::optional<QColor>& color) {
     if (color) return *color;
-    const DesignColorRoles& c = colors();
+    const DesignColorRoles& c = designColors();
     return byDesignType(c.text, c.divider, c.text);
 }
 
 QColor dividerColor(const std::optional<QColor>& color, bool isStrong) {
     if (color) return *color;
     // Only modern draws a strong divider in the text colour.
-    return isStrong && isModern() ? colors().text : colors().divider;
+    return isStrong && isModern() ? designColors().text : designColors().divider;
 }
 
 double dividerThickness(const std::optional<double>& thickness) { return thickness.value_or(dividerSize()); }
 
-QColor indicatorDotColor() { return colors().accent; }
+QColor indicatorDotColor() { return designColors().accent; }
 
 bool indicatorDotsRound() { return !isModern(); }
 
@@ -89,20 +87,20 @@ Preloader preloader(const DesignConfig& config, const std::function<bool(const Q
 
 QColor barcodeTile() { return QColor(Qt::white); }
 
-QColor shimmerBase() { return withAlpha(colors().divider, 77); }
-QColor shimmerHighlight() { return withAlpha(colors().divider, 153); }
+QColor shimmerBase() { return withAlpha(designColors().divider, 77); }
+QColor shimmerHighlight() { return withAlpha(designColors().divider, 153); }
 
-QColor dialogBarrier() { return withAlpha(colors().shade, byDesignType(102, 204, 102)); }
+QColor dialogBarrier() { return withAlpha(designColors().shade, byDesignType(102, 204, 102)); }
 
 QColor progressBarrier() { return currentDesignConfig().preloader_tone.value_or(dialogBarrier()); }
 
-QColor cardColor() { return colors().card; }
-QColor cardTextColor() { return colors().text; }
+QColor cardColor() { return designColors().card; }
+QColor cardTextColor() { return designColors().text; }
 
 QColor alertErrorLabelColor() { return fieldUnderline(true, false, std::nullopt); }
 
-TextStyle alertTitleStyle() { return scaledTextStyle(designRoles().style.title); }
-TextStyle alertMessageStyle() { return scaledTextStyle(designRoles().style.body); }
+TextStyle alertTitleStyle() { return scaledTextStyle(designStyles().title); }
+TextStyle alertMessageStyle() { return scaledTextStyle(designStyles().body); }
 
 bool alertTitleFirst() { return isBasic(); }
 bool alertSecondaryOutlined() { return isBasic(); }

@@ -13,7 +13,7 @@ using C = const DesignConfigClassic&;
 using M = const DesignConfigModern&;
 
 TextStyle pillStyle(bool dark) {
-    const DesignStyleRoles& s = designRoles().style;
+    const DesignStyleRoles& s = designStyles();
     TextStyle modern = s.line;
     modern.height = 1.0;
     modern = kit::withAxis(modern, QStringLiteral("wght"), 700);
@@ -27,7 +27,7 @@ SliderIndicatorLook sliderIndicatorLook(int count, int circleLimit) {
     look.visible = true;
     look.usesText = count >= circleLimit;
     const bool dark = isDark();
-    const DesignColorRoles& c = designRoles().color;
+    const DesignColorRoles& c = designColors();
     look.container = c.inverse;
     look.current = c.indicator;
     look.text = c.onInverse;

@@ -8,10 +8,6 @@
 
 namespace gs::order {
 
-namespace {
-const DesignColorRoles& colors() { return designRoles().color; }
-} // namespace
-
 QString productName(const QString& name) {
     static const QRegularExpression bracketed(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*"));
     // One blank stands where a bracketed part was, so the words on both sides stay apart.
@@ -32,13 +28,13 @@ QString modifierPriceText(const Decimal& cost) {
 }
 
 QColor panelColor() {
-    const DesignColorRoles& c = colors();
+    const DesignColorRoles& c = designColors();
     return byDesignType(c.card, c.panel, c.card);
 }
 
 // Modern inverts the title bar.
-QColor titleBarColor() { return isModern() ? colors().text : colors().raised; }
-QColor titleTextColor() { return isModern() ? colors().card : colors().text; }
+QColor titleBarColor() { return isModern() ? designColors().text : designColors().raised; }
+QColor titleTextColor() { return isModern() ? designColors().card : designColors().text; }
 
 QColor titleMutedColor() {
     QColor color = titleTextColor();
@@ -46,18 +42,18 @@ QColor titleMutedColor() {
     return color;
 }
 
-QColor textColor() { return colors().text; }
-QColor mutedColor() { return colors().muted; }
-QColor accentColor() { return colors().highlight; }
-QColor successColor() { return colors().success; }
+QColor textColor() { return designColors().text; }
+QColor mutedColor() { return designColors().muted; }
+QColor accentColor() { return designColors().highlight; }
+QColor successColor() { return designColors().success; }
 
 QColor modifierPriceColor(const Decimal& cost) {
-    const DesignColorRoles& c = colors();
+    const DesignColorRoles& c = designColors();
     const QColor byCost = cost > Decimal() ? c.highlight : c.muted;
     return byDesignType(c.text, byCost, byCost);
 }
 
-QColor boxColor(bool highlighted) { return highlighted ? kit::buttonFill(true) : colors().raised; }
+QColor boxColor(bool highlighted) { return highlighted ? kit::buttonFill(true) : designColors().raised; }
 
 QColor boxTextColor(bool highlighted) {
     if (!highlighted) return mutedColor();
@@ -67,14 +63,14 @@ QColor boxTextColor(bool highlighted) {
 
 QColor valueColor(bool highlighted) { return highlighted ? accentColor() : mutedColor(); }
 
-TextStyle titleStyle() { return guestTextStyle(designRoles().style.title); }
-TextStyle nameStyle() { return guestTextStyle(designRoles().style.line); }
-TextStyle modifierStyle() { return guestTextStyle(designRoles().style.caption); }
+TextStyle titleStyle() { return guestTextStyle(designStyles().title); }
+TextStyle nameStyle() { return guestTextStyle(designStyles().line); }
+TextStyle modifierStyle() { return guestTextStyle(designStyles().caption); }
 TextStyle boxLabelStyle() { return modifierStyle(); }
 TextStyle boxValueStyle() { return titleStyle(); }
 TextStyle summaryStyle() { return nameStyle(); }
 TextStyle totalStyle() { return titleStyle(); }
-TextStyle dialogTitleStyle() { return guestTextStyle(designRoles().style.headline); }
+TextStyle dialogTitleStyle() { return guestTextStyle(designStyles().headline); }
 TextStyle dialogMessageStyle() { return titleStyle(); }
 
 } // namespace gs::order

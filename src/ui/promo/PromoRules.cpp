@@ -116,7 +116,7 @@ double indicatorOffset() { return byDesignType(20.0, 10.0, 20.0); }
 
 PromoCardLook promoCardLook() {
     const DesignConfig& config = currentDesignConfig();
-    const DesignColorRoles& c = designRoles().color;
+    const DesignColorRoles& c = designColors();
     PromoCardLook look;
     look.backdrop = Qt::transparent;
     look.firstTagBorder = look.tagBorder = Qt::transparent;
@@ -159,8 +159,8 @@ PromoCardLook promoCardLook() {
 PromoNameLook promoNameLook(const QString& rawName) {
     PromoNameLook look;
     const bool dark = isDark();
-    const DesignColorRoles& c = designRoles().color;
-    look.style = designRoles().style.display;
+    const DesignColorRoles& c = designColors();
+    look.style = designStyles().display;
     configSwitch([&](B) { look.color = dark ? c.text : c.card; },
                  [&](C) {
                      look.color = dark ? c.divider : c.panel;
@@ -218,8 +218,8 @@ RecommendationLook recommendationLook(double k, const std::optional<QColor>& pho
     RecommendationLook look;
     look.radius = config.rounded_card.value_or(15);
     look.upperCase = config.isDefaultUpperCase();
-    const DesignColorRoles& c = designRoles().color;
-    look.nameStyle = look.rowStyle = designRoles().style.caption;
+    const DesignColorRoles& c = designColors();
+    look.nameStyle = look.rowStyle = designStyles().caption;
     configSwitch(
         [&](B) {
             look.background = c.card;

@@ -17,7 +17,7 @@ using M = const DesignConfigModern&;
 
 TextStyle tagStyle() {
     const double fontFactor = service<ServiceDisplayScale>()->guestFontFactor();
-    TextStyle style = designRoles().style.label;
+    TextStyle style = designStyles().label;
     return configSwitch(
         [&](B) {
             style.fontSize = style.fontSize.value_or(14) * fontFactor;

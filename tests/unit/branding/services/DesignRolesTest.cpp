@@ -171,7 +171,7 @@ TEST(DesignRolesTest, TheCurrentRolesAreTheCurrentDesignTypesAfterEveryRebuild) 
     };
     for (const Case& c : cases) {
         test::applyBuildConfig(test::buildConfigWithDesign(Json::parse(c.design)));
-        EXPECT_EQ(designRoles().color.card, QColor::fromRgba(c.card)) << c.design;
+        EXPECT_EQ(designColors().card, QColor::fromRgba(c.card)) << c.design;
     }
 }
 
