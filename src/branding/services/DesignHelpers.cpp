@@ -15,6 +15,9 @@ const DesignConfigClassic& classicRecord() { return service<ServiceLumoraDesign>
 const DesignConfigModern& modernRecord() { return service<ServiceLumoraDesign>()->modernRecord(); }
 } // namespace detail
 
+const DesignColorRoles& designColors() { return service<ServiceLumoraDesign>()->roles().color; }
+const DesignStyleRoles& designStyles() { return service<ServiceLumoraDesign>()->roles().style; }
+
 TextStyle scaledTextStyle(TextStyle style) {
     style.fontSize = service<ServiceDisplayScale>()->scaleF(style.fontSize.value_or(28));
     return style;
@@ -28,12 +31,7 @@ TextStyle guestTextStyle(TextStyle style) {
 bool isBasic() { return currentDesignConfig().isBasic(); }
 bool isModern() { return currentDesignConfig().isModern(); }
 
-ColorTheme getColorTheme() {
-    if (const auto theme = currentDesignConfig().color_theme) return *theme;
-    return configSwitch([](const DesignConfigBasic&) { return ColorTheme::light; },
-                        [](const DesignConfigClassic&) { return ColorTheme::dark; },
-                        [](const DesignConfigModern&) { return ColorTheme::light; });
-}
+ColorTheme getColorTheme() { return colorThemeOf(currentDesignConfig()); }
 
 bool isDark() { return getColorTheme() == ColorTheme::dark; }
 bool isLight() { return getColorTheme() == ColorTheme::light; }

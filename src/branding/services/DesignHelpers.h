@@ -1,6 +1,7 @@
 #pragma once
 
 #include "branding/models/DesignConfig.h"
+#include "branding/services/DesignRoles.h"
 
 #include <type_traits>
 
@@ -27,6 +28,16 @@ auto configSwitch(B&& basic, C&& classic, M&& modern)
     if (config.isClassic()) return classic(detail::classicRecord());
     if (config.isModern()) return modern(detail::modernRecord());
     return basic(detail::basicRecord());
+}
+
+// The current design type's colours and text styles by role.
+const DesignColorRoles& designColors();
+const DesignStyleRoles& designStyles();
+
+// The value given for the current design type; a preset that is none of the three counts as basic.
+template <typename T> T byDesignType(T basic, T classic, T modern) {
+    const DesignConfig& config = currentDesignConfig();
+    return config.isClassic() ? classic : config.isModern() ? modern : basic;
 }
 
 // The style of the current design type with its size (28 when it has none) scaled by the font factor.

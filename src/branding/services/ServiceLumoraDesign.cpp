@@ -45,12 +45,20 @@ template <typename Full> const Full& present(const std::optional<Full>& record, 
 const DesignConfigBasic& ServiceLumoraDesign::basicRecord() const { return present(m_basic, kDesignTypeKeys[0]); }
 const DesignConfigClassic& ServiceLumoraDesign::classicRecord() const { return present(m_classic, kDesignTypeKeys[1]); }
 const DesignConfigModern& ServiceLumoraDesign::modernRecord() const { return present(m_modern, kDesignTypeKeys[2]); }
+const DesignRoles& ServiceLumoraDesign::roles() const { return present(m_roles, "record of its design type"); }
 
 void ServiceLumoraDesign::setDesignConfig(DesignConfig config) {
     m_designConfig = std::move(config);
     m_basic = fullRecord<DesignConfigBasic>(m_designConfig.design_config_basic);
     m_classic = fullRecord<DesignConfigClassic>(m_designConfig.design_config_classic);
     m_modern = fullRecord<DesignConfigModern>(m_designConfig.design_config_modern);
+    const auto rolesOf = [theme = colorThemeOf(m_designConfig)](const auto& record) {
+        return record ? std::optional<DesignRoles>(designRoles(*record, theme)) : std::nullopt;
+    };
+    // A preset that is none of the three counts as basic.
+    m_roles = m_designConfig.isClassic()  ? rolesOf(m_classic)
+              : m_designConfig.isModern() ? rolesOf(m_modern)
+                                          : rolesOf(m_basic);
 }
 
 const DesignConfig& ServiceLumoraDesign::defaultDesignConfig() {

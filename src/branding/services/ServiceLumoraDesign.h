@@ -1,6 +1,7 @@
 #pragma once
 
 #include "branding/models/DesignConfig.h"
+#include "branding/services/DesignRoles.h"
 
 #include <optional>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     const DesignConfigBasic& basicRecord() const;
     const DesignConfigClassic& classicRecord() const;
     const DesignConfigModern& modernRecord() const;
+    // The current design type's roles, mapped once per change. Throws like its record.
+    const DesignRoles& roles() const;
 
     void onBuildConfigUpdate();
     DesignConfig createDesignConfig(const std::optional<DesignConfig>& brandConfig) const;
@@ -45,6 +48,7 @@ private:
     std::optional<DesignConfigBasic> m_basic;
     std::optional<DesignConfigClassic> m_classic;
     std::optional<DesignConfigModern> m_modern;
+    std::optional<DesignRoles> m_roles;
     std::optional<QString> m_preset;
     std::optional<QString> m_colorTheme;
 };

@@ -10,10 +10,6 @@
 namespace gs::home {
 
 namespace {
-using B = const DesignConfigBasic&;
-using C = const DesignConfigClassic&;
-using M = const DesignConfigModern&;
-
 const QString kProfileAsset = QStringLiteral("assets/images/profile_male.svg");
 
 QString upperIf(bool upperCase, const QString& text) { return upperCase ? text.toUpper() : text; }
@@ -106,57 +102,22 @@ QString profileImageUrl(const AppContext* context) {
     return showsClient(context) ? context->order->client->imageUrl : QString();
 }
 
-QColor panelBackground() {
-    // Modern's grey stays light in the dark theme; there the panel is its card colour lifted a little
-    // toward the text, so the cards still stand out.
-    return configSwitch([](B r) { return r.colorBasicF8F8F8; }, [](C r) { return r.colorBasic080808; },
-                        [](M r) {
-                            if (!isDark()) return r.colorBasicD0D0D0;
-                            const QColor card = r.colorBasicF0F0F0, text = r.colorBasic202020;
-                            const auto lift = [](int from, int to) { return from + (to - from) / 10; };
-                            return QColor(lift(card.red(), text.red()), lift(card.green(), text.green()),
-                                          lift(card.blue(), text.blue()));
-                        });
-}
+QColor panelBackground() { return designColors().panel; }
 
 QColor guestCardColor() {
-    return configSwitch([](B r) { return r.colorPlainFFFFFF; }, [](C r) { return r.colorSuperDark303030; },
-                        [](M r) { return r.colorBasicF0F0F0; });
+    const DesignColorRoles& c = designColors();
+    return byDesignType(c.card, c.raised, c.card);
 }
 
-QColor guestTextColor() {
-    return configSwitch([](B r) { return r.color101010; }, [](C r) { return r.colorBasicF8F8F8; },
-                        [](M r) { return r.colorBasic202020; });
-}
+QColor guestTextColor() { return designColors().text; }
 
-QColor guestAccentColor() {
-    return configSwitch([](B r) { return r.colorGeneralFF1E1E; }, [](C r) { return r.colorGeneralD1B155; },
-                        [](M r) { return r.colorDark583030; });
-}
+QColor guestAccentColor() { return isModern() ? designColors().muted : designColors().accent; }
 
-QColor placeholderBackground() {
-    return configSwitch([](B r) { return r.colorBasicD8D8D8; }, [](C r) { return r.colorBasicD8D8D8; },
-                        [](M r) { return r.colorBasicD0D0D0; });
-}
+QColor placeholderBackground() { return designColors().divider; }
+QColor placeholderIconColor() { return designColors().muted; }
 
-QColor placeholderIconColor() {
-    return configSwitch([](B r) { return r.colorDark606060; }, [](C r) { return r.colorDark808080; },
-                        [](M r) { return r.colorDark583030; });
-}
-
-TextStyle greetingStyle() {
-    return guestTextSwitch([](B r) { return r.styleMedium20; }, [](C r) { return r.styleMedium20; },
-                           [](M r) { return r.styleMedium20; });
-}
-
-TextStyle bodyStyle() {
-    return guestTextSwitch([](B r) { return r.styleGSmall2; }, [](C r) { return r.styleSmall14; },
-                           [](M r) { return r.styleSmall14; });
-}
-
-TextStyle labelStyle() {
-    return guestTextSwitch([](B r) { return r.styleSmall12; }, [](C r) { return r.styleSmall12; },
-                           [](M r) { return r.styleSmall12; });
-}
+TextStyle greetingStyle() { return guestTextStyle(designStyles().title); }
+TextStyle bodyStyle() { return guestTextStyle(designStyles().body); }
+TextStyle labelStyle() { return guestTextStyle(designStyles().caption); }
 
 } // namespace gs::home

@@ -6,18 +6,16 @@
 
 namespace gs {
 
-WidgetAnonymState::WidgetAnonymState(QObject* parent) : ViewState(parent) { refresh(context()); }
+WidgetAnonymState::WidgetAnonymState(QObject* parent) : GuestCardState(parent) { refresh(context()); }
 
 void WidgetAnonymState::refresh(const AppContext& context) {
     const home::AnonymView view = home::anonymView(&context, currentDesignConfig().isDefaultUpperCase());
     m_view.shown = view.visible;
     m_view.greeting = view.greeting;
     m_view.qrData = view.qrData;
-    m_view.cardColor = home::guestCardColor();
-    m_view.textColor = home::guestTextColor();
-    m_view.loyaltyRichText = view.loyaltyText.isEmpty() ? QString()
-                                                        : home::digitRunsRichText(view.loyaltyText, m_view.textColor,
-                                                                                  home::guestAccentColor());
+    m_view.loyaltyRichText = view.loyaltyText.isEmpty()
+                                 ? QString()
+                                 : home::digitRunsRichText(view.loyaltyText, textColor(), home::guestAccentColor());
     m_view.greetingFont = textStyleFont(home::greetingStyle());
     m_view.bodyFont = textStyleFont(home::bodyStyle());
     Q_EMIT changed();

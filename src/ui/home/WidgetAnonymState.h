@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/kit/ViewState.h"
+#include "ui/home/GuestCardState.h"
 
-#include <QColor>
 #include <QFont>
 #include <QQmlEngine>
 
@@ -10,15 +9,13 @@ namespace gs {
 
 // The anonymous guest's panel: the greeting, the loyalty text with its numbers in the accent colour
 // (as rich text) and the loyalty QR code. Uses ServiceAppContext.
-class WidgetAnonymState : public gs::ViewState {
+class WidgetAnonymState : public gs::GuestCardState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString greeting READ greeting NOTIFY changed)
     Q_PROPERTY(QString loyaltyRichText READ loyaltyRichText NOTIFY changed)
     Q_PROPERTY(QString qrData READ qrData NOTIFY changed)
-    Q_PROPERTY(QColor cardColor READ cardColor NOTIFY changed)
-    Q_PROPERTY(QColor textColor READ textColor NOTIFY changed)
     Q_PROPERTY(QFont greetingFont READ greetingFont NOTIFY changed)
     Q_PROPERTY(QFont bodyFont READ bodyFont NOTIFY changed)
 
@@ -30,8 +27,6 @@ public:
     // Empty when there is no loyalty text.
     QString loyaltyRichText() const { return m_view.loyaltyRichText; }
     QString qrData() const { return m_view.qrData; }
-    QColor cardColor() const { return m_view.cardColor; }
-    QColor textColor() const { return m_view.textColor; }
     QFont greetingFont() const { return m_view.greetingFont; }
     QFont bodyFont() const { return m_view.bodyFont; }
 
@@ -43,8 +38,6 @@ private:
         QString greeting;
         QString loyaltyRichText;
         QString qrData;
-        QColor cardColor;
-        QColor textColor;
         QFont greetingFont;
         QFont bodyFont;
     };

@@ -7,7 +7,7 @@
 
 namespace gs {
 
-WidgetClientState::WidgetClientState(QObject* parent) : ViewState(parent) { refresh(context()); }
+WidgetClientState::WidgetClientState(QObject* parent) : GuestCardState(parent) { refresh(context()); }
 
 void WidgetClientState::refresh(const AppContext& context) {
     // Texts are translated only for a client: the translations need the build config, which a bare
@@ -18,8 +18,6 @@ void WidgetClientState::refresh(const AppContext& context) {
                     : home::ClientView();
     m_greetingLabel = client ? AppTranslates::toString(AppTranslates::profileGreeting) : QString();
     m_pointsLabel = client ? AppTranslates::toString(AppTranslates::pluralBonusZero) : QString();
-    m_cardColor = home::guestCardColor();
-    m_textColor = home::guestTextColor();
     m_nameFont = textStyleFont(home::greetingStyle());
     m_labelFont = textStyleFont(home::labelStyle());
     Q_EMIT changed();

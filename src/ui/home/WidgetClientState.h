@@ -1,16 +1,15 @@
 #pragma once
 
+#include "ui/home/GuestCardState.h"
 #include "ui/home/HomeRules.h"
-#include "ui/kit/ViewState.h"
 
-#include <QColor>
 #include <QFont>
 #include <QQmlEngine>
 
 namespace gs {
 
 // The known client's panel: greeting and name, the points and the bottom text. Uses ServiceAppContext.
-class WidgetClientState : public gs::ViewState {
+class WidgetClientState : public gs::GuestCardState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
@@ -21,8 +20,6 @@ class WidgetClientState : public gs::ViewState {
     Q_PROPERTY(QString pointsText READ pointsText NOTIFY changed)
     Q_PROPERTY(QString bottomText READ bottomText NOTIFY changed)
     Q_PROPERTY(bool tall READ tall NOTIFY changed)
-    Q_PROPERTY(QColor cardColor READ cardColor NOTIFY changed)
-    Q_PROPERTY(QColor textColor READ textColor NOTIFY changed)
     Q_PROPERTY(QFont nameFont READ nameFont NOTIFY changed)
     Q_PROPERTY(QFont labelFont READ labelFont NOTIFY changed)
 
@@ -37,8 +34,6 @@ public:
     QString pointsText() const { return m_view.pointsText; }
     QString bottomText() const { return m_view.bottomText; }
     bool tall() const { return m_view.tall; }
-    QColor cardColor() const { return m_cardColor; }
-    QColor textColor() const { return m_textColor; }
     QFont nameFont() const { return m_nameFont; }
     QFont labelFont() const { return m_labelFont; }
 
@@ -48,8 +43,6 @@ private:
     home::ClientView m_view;
     QString m_greetingLabel;
     QString m_pointsLabel;
-    QColor m_cardColor;
-    QColor m_textColor;
     QFont m_nameFont;
     QFont m_labelFont;
 };

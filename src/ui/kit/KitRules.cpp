@@ -10,87 +10,63 @@
 namespace gs::kit {
 
 namespace {
-using B = const DesignConfigBasic&;
-using C = const DesignConfigClassic&;
-using M = const DesignConfigModern&;
-
 QColor withAlpha(QColor color, int alpha) {
     color.setAlpha(alpha);
     return color;
 }
 } // namespace
 
-QColor buttonFill(bool isEnabled) {
-    return configSwitch([&](B r) { return isEnabled ? r.colorGeneralFF1E1E : r.colorBasicF8F8F8; },
-                        [&](C r) { return isEnabled ? r.colorGeneralD1B155 : r.colorSecondary625225; },
-                        [&](M r) { return isEnabled ? r.colorSecondaryFFDC60 : r.colorDark583030; });
-}
+QColor buttonFill(bool isEnabled) { return isEnabled ? designColors().accent : designColors().subdued; }
 
 QColor buttonTextColor(bool isEnabled) {
     if (const auto& designed = currentDesignConfig().button_primary_text_color) return *designed;
-    return configSwitch([&](B r) { return isEnabled ? r.colorBasicF8F8F8 : r.colorBasicD8D8D8; },
-                        [](C r) { return r.colorBasic080808; },
-                        [](M r) { return isDark() ? r.colorBasicF0F0F0 : r.colorBasic202020; });
+    const DesignColorRoles& c = designColors();
+    // Only basic greys a disabled button's text.
+    return isEnabled ? c.onAccent : byDesignType(c.divider, c.onAccent, c.onAccent);
 }
 
 double buttonRadius() {
     if (const auto& designed = currentDesignConfig().button_border_radius) return *designed;
-    return configSwitch([](B) { return 4.0; }, [](C) { return 0.0; }, [](M) { return 0.0; });
+    return byDesignType(4.0, 0.0, 0.0);
 }
 
-TextStyle buttonTextStyle() {
-    return textSwitch([](B r) { return r.styleMedium20; }, [](C r) { return r.styleSmall14; },
-                      [](M r) { return r.styleMedium20; });
-}
+TextStyle buttonTextStyle() { return scaledTextStyle(designStyles().button); }
 
 bool buttonHasVeil(bool isEnabled) { return !isEnabled && isModern(); }
 
 QColor buttonVeilColor() { return QColor(0, 0, 0, 26); }
 
 QColor fieldUnderline(bool isError, bool hasFocus, const std::optional<QColor>& dividerColor) {
-    if (isError)
-        return configSwitch([](B r) { return r.colorErrorFF1E1E; }, [](C r) { return r.colorErrorD15555; },
-                            [](M r) { return r.colorError7F0000; });
-    if (hasFocus)
-        return configSwitch([](B r) { return r.color101010; }, [](C r) { return r.colorDark808080; },
-                            [](M r) { return r.colorDark583030; });
+    const DesignColorRoles& c = designColors();
+    if (isError) return c.error;
+    if (hasFocus) return byDesignType(c.text, c.muted, c.muted);
     return kit::dividerColor(dividerColor, false);
 }
 
 QColor fieldLabelColor(bool isError) {
     if (isError) return fieldUnderline(true, false, std::nullopt);
-    // Classic's brown all but vanishes on its dark card, so the dark theme takes the gold; modern's
-    // light grey is its card's own colour, so the label takes the card's text colour.
-    return configSwitch([](B r) { return r.colorGeneral008D42; },
-                        [](C r) { return isDark() ? r.colorGeneralD1B155 : r.colorSecondary625225; },
-                        [](M r) { return r.colorBasic202020; });
+    return designColors().label;
 }
 
 bool fieldShowsCursor(bool hasFocus, bool isEmpty) { return hasFocus && !isEmpty; }
 
-TextStyle fieldLabelStyle() {
-    return textSwitch([](B r) { return r.styleSmall12; }, [](C r) { return r.styleSmall12; },
-                      [](M r) { return r.styleSmall14; });
-}
+TextStyle fieldLabelStyle() { return scaledTextStyle(designStyles().label); }
 
 QColor iconColor(const std::optional<QColor>& color) {
     if (color) return *color;
-    return configSwitch([](B r) { return r.color101010; }, [](C r) { return r.colorBasicD8D8D8; },
-                        [](M r) { return r.colorBasic202020; });
+    const DesignColorRoles& c = designColors();
+    return byDesignType(c.text, c.divider, c.text);
 }
 
 QColor dividerColor(const std::optional<QColor>& color, bool isStrong) {
     if (color) return *color;
-    return configSwitch([](B r) { return r.colorBasicD8D8D8; }, [](C r) { return r.colorBasicD8D8D8; },
-                        [&](M r) { return isStrong ? r.colorBasic202020 : r.colorBasicD0D0D0; });
+    // Only modern draws a strong divider in the text colour.
+    return isStrong && isModern() ? designColors().text : designColors().divider;
 }
 
 double dividerThickness(const std::optional<double>& thickness) { return thickness.value_or(dividerSize()); }
 
-QColor indicatorDotColor() {
-    return configSwitch([](B r) { return r.colorGeneralFF1E1E; }, [](C r) { return r.colorGeneralD1B155; },
-                        [](M r) { return r.colorSecondaryFFDC60; });
-}
+QColor indicatorDotColor() { return designColors().accent; }
 
 bool indicatorDotsRound() { return !isModern(); }
 
@@ -111,47 +87,20 @@ Preloader preloader(const DesignConfig& config, const std::function<bool(const Q
 
 QColor barcodeTile() { return QColor(Qt::white); }
 
-namespace {
-QColor placeholderColor() {
-    return configSwitch([](B r) { return r.colorBasicD8D8D8; }, [](C r) { return r.colorBasicD8D8D8; },
-                        [](M r) { return r.colorBasicD0D0D0; });
-}
-} // namespace
+QColor shimmerBase() { return withAlpha(designColors().divider, 77); }
+QColor shimmerHighlight() { return withAlpha(designColors().divider, 153); }
 
-QColor shimmerBase() { return withAlpha(placeholderColor(), 77); }
-QColor shimmerHighlight() { return withAlpha(placeholderColor(), 153); }
-
-QColor dialogBarrier() {
-    return configSwitch([](B r) { return withAlpha(r.colorPlain000000, 102); },
-                        [](C r) { return withAlpha(r.colorSuperDark303030, 204); },
-                        [](M r) { return withAlpha(r.colorPlain000000, 102); });
-}
+QColor dialogBarrier() { return withAlpha(designColors().shade, byDesignType(102, 204, 102)); }
 
 QColor progressBarrier() { return currentDesignConfig().preloader_tone.value_or(dialogBarrier()); }
 
-QColor cardColor() {
-    // Classic's backdrop is its super-dark colour, so the card takes the plain one (black in the dark
-    // theme, white in the light) to keep its edge.
-    return configSwitch([](B r) { return r.colorPlainFFFFFF; }, [](C r) { return r.colorPlain000000; },
-                        [](M r) { return r.colorBasicF0F0F0; });
-}
-
-QColor cardTextColor() {
-    return configSwitch([](B r) { return r.color101010; }, [](C r) { return r.colorBasicF8F8F8; },
-                        [](M r) { return r.colorBasic202020; });
-}
+QColor cardColor() { return designColors().card; }
+QColor cardTextColor() { return designColors().text; }
 
 QColor alertErrorLabelColor() { return fieldUnderline(true, false, std::nullopt); }
 
-TextStyle alertTitleStyle() {
-    return textSwitch([](B r) { return r.styleMedium20; }, [](C r) { return r.styleMedium20; },
-                      [](M r) { return r.styleMedium20; });
-}
-
-TextStyle alertMessageStyle() {
-    return textSwitch([](B r) { return r.styleGSmall2; }, [](C r) { return r.styleSmall14; },
-                      [](M r) { return r.styleSmall14; });
-}
+TextStyle alertTitleStyle() { return scaledTextStyle(designStyles().title); }
+TextStyle alertMessageStyle() { return scaledTextStyle(designStyles().body); }
 
 bool alertTitleFirst() { return isBasic(); }
 bool alertSecondaryOutlined() { return isBasic(); }

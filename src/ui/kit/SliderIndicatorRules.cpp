@@ -13,13 +13,11 @@ using C = const DesignConfigClassic&;
 using M = const DesignConfigModern&;
 
 TextStyle pillStyle(bool dark) {
-    return guestTextSwitch([&](B r) { return dark ? r.styleSmall14 : r.styleSmall12; },
-                           [](C r) { return r.styleSmall12; },
-                           [](M r) {
-                               TextStyle style = r.styleSmall14;
-                               style.height = 1.0;
-                               return kit::withAxis(style, QStringLiteral("wght"), 700);
-                           });
+    const DesignStyleRoles& s = designStyles();
+    TextStyle modern = s.line;
+    modern.height = 1.0;
+    modern = kit::withAxis(modern, QStringLiteral("wght"), 700);
+    return guestTextStyle(byDesignType(dark ? s.line : s.caption, s.caption, modern));
 }
 } // namespace
 
@@ -29,32 +27,27 @@ SliderIndicatorLook sliderIndicatorLook(int count, int circleLimit) {
     look.visible = true;
     look.usesText = count >= circleLimit;
     const bool dark = isDark();
+    const DesignColorRoles& c = designColors();
+    look.container = c.inverse;
+    look.current = c.indicator;
+    look.text = c.onInverse;
     configSwitch(
-        [&](B r) {
-            look.container = dark ? r.colorBasicF8F8F8 : r.color101010;
+        [&](B) {
             look.containerRadius = 12;
-            look.current = r.colorSecondaryFEC001;
             look.other = Qt::transparent;
-            look.otherBorder = dark ? r.colorLight202020 : r.colorSecondaryFEC001;
+            look.otherBorder = dark ? c.onInverse : c.indicator;
             look.otherBorderWidth = 1.5;
-            look.text = dark ? r.colorLight202020 : r.colorPlainFFFFFF;
         },
-        [&](C r) {
-            look.container = r.colorBasic080808;
-            look.current = r.colorGeneralD1B155;
-            look.other = r.colorBasicD8D8D8;
+        [&](C) {
+            look.other = c.divider;
             look.other.setAlpha(102);
             look.otherBorder = Qt::transparent;
-            look.text = r.colorBasicF8F8F8;
         },
-        [&](M r) {
-            look.container = dark ? r.colorBasicF0F0F0 : r.colorPlain000000;
-            look.current = r.colorSecondaryFFDC60;
+        [&](M) {
             look.other = Qt::transparent;
-            look.otherBorder = dark ? r.colorBasic202020 : r.colorBasicD0D0D0;
+            look.otherBorder = dark ? c.onInverse : c.divider;
             look.otherBorderWidth = 2;
             look.otherSize = 6;
-            look.text = dark ? r.colorBasic202020 : r.colorBasicF0F0F0;
         });
     look.pillFill = look.container;
     look.textStyle = pillStyle(dark);

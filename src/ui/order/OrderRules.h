@@ -33,7 +33,7 @@ QColor textColor();
 QColor mutedColor();
 QColor accentColor();
 QColor successColor();
-// Classic and modern draw a positive modifier price in the tertiary colour and any other muted;
+// Classic and modern draw a positive modifier price highlighted and any other muted;
 // basic draws it as every other price.
 QColor modifierPriceColor(const Decimal& cost);
 // Loyalty boxes: the primary button's colours when highlighted.

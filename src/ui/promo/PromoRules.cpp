@@ -112,47 +112,45 @@ std::optional<DesignedPicture> dishPlaceholder(const DesignConfig& config, const
 
 double barRadius(const DesignConfig& config) { return config.isModern() ? 0 : config.rounded_card.value_or(16); }
 
-double indicatorOffset() {
-    return configSwitch([](B) { return 20.0; }, [](C) { return 10.0; }, [](M) { return 20.0; });
-}
+double indicatorOffset() { return byDesignType(20.0, 10.0, 20.0); }
 
 PromoCardLook promoCardLook() {
     const DesignConfig& config = currentDesignConfig();
+    const DesignColorRoles& c = designColors();
     PromoCardLook look;
     look.backdrop = Qt::transparent;
     look.firstTagBorder = look.tagBorder = Qt::transparent;
+    look.firstTagFill = c.brand;
     configSwitch(
-        [&](B r) {
+        [&](B) {
             look.variant = PromoCardLook::Variant::Basic;
-            look.firstTagFill = r.colorGeneralFF1E1E;
-            look.tagFill = r.color101010;
-            look.firstTagText = readableInDesign(r.colorBasicF8F8F8, look.firstTagFill, kTextContrast);
-            look.tagText = readableInDesign(r.colorBasicF8F8F8, look.tagFill, kTextContrast);
+            look.tagFill = c.text;
+            look.firstTagText = readableInDesign(c.onAccent, look.firstTagFill, kTextContrast);
+            look.tagText = readableInDesign(c.onAccent, look.tagFill, kTextContrast);
         },
-        [&](C r) {
+        [&](C) {
             look.variant = PromoCardLook::Variant::Classic;
-            look.backdrop = r.colorPlain000000;
+            look.backdrop = c.card;
             const bool light = isLight();
-            look.toneFill = light ? r.colorBasicF8F8F8 : r.colorPlain000000;
+            look.toneFill = light ? c.text : c.card;
             look.toneFill.setAlphaF(0.3);
-            look.toneGradient = light ? r.colorBasicF8F8F8 : r.colorBasic080808;
-            look.lines = r.colorSecondary625225;
-            look.firstTagFill = r.colorGeneralD1B155;
-            look.tagFill = r.colorBasic080808;
-            const QColor text = config.banner_label_text_color.value_or(r.colorBasicD8D8D8);
+            look.toneGradient = light ? c.text : c.panel;
+            look.lines = c.subdued;
+            look.tagFill = c.panel;
+            const QColor text = config.banner_label_text_color.value_or(c.divider);
             look.firstTagText = readableInDesign(text, look.firstTagFill, kTextContrast);
             look.tagText = readableInDesign(text, look.tagFill, kTextContrast);
         },
-        [&](M r) {
+        [&](M) {
             look.variant = PromoCardLook::Variant::Modern;
-            look.lines = r.colorBasicD0D0D0;
-            look.firstTagFill = look.tagFill = Qt::transparent;
+            look.lines = c.divider;
             // The tags stand on the card's black tone.
-            look.firstTagBorder = readableInDesign(r.colorGeneralFF6060, kModernTone, kOutlineContrast);
-            look.firstTagText = readableInDesign(r.colorGeneralFF6060, kModernTone, kTextContrast);
-            look.tagBorder = readableInDesign(r.colorSecondaryFFDC60, kModernTone, kOutlineContrast);
-            look.tagText = readableInDesign(config.banner_label_text_color.value_or(r.colorSecondaryFFDC60),
-                                            kModernTone, kTextContrast);
+            look.firstTagBorder = readableInDesign(c.brand, kModernTone, kOutlineContrast);
+            look.firstTagText = readableInDesign(c.brand, kModernTone, kTextContrast);
+            look.firstTagFill = look.tagFill = Qt::transparent;
+            look.tagBorder = readableInDesign(c.accent, kModernTone, kOutlineContrast);
+            look.tagText =
+                readableInDesign(config.banner_label_text_color.value_or(c.accent), kModernTone, kTextContrast);
             look.upperCaseTags = config.isDefaultUpperCase();
         });
     return look;
@@ -161,25 +159,21 @@ PromoCardLook promoCardLook() {
 PromoNameLook promoNameLook(const QString& rawName) {
     PromoNameLook look;
     const bool dark = isDark();
-    configSwitch(
-        [&](B r) {
-            look.style = r.styleBasic60;
-            look.color = dark ? r.color101010 : r.colorPlainFFFFFF;
-        },
-        [&](C r) {
-            look.style = r.styleTitle70;
-            look.color = dark ? r.colorBasicD8D8D8 : r.colorBasic080808;
-            look.backdrop = isLight() ? r.colorBasicF8F8F8 : r.colorPlain000000;
-            look.centred = true;
-        },
-        [&](M r) {
-            look.style = r.styleBasic60;
-            if (rawName.size() > 8) look.style.fontSize = look.style.fontSize.value_or(60) - 2;
-            look.color = r.colorSecondaryFFDC60;
-            look.backdrop = kModernTone;
-            look.centred = true;
-            look.maxLines = 2;
-        });
+    const DesignColorRoles& c = designColors();
+    look.style = designStyles().display;
+    configSwitch([&](B) { look.color = dark ? c.text : c.card; },
+                 [&](C) {
+                     look.color = dark ? c.divider : c.panel;
+                     look.backdrop = isLight() ? c.text : c.card;
+                     look.centred = true;
+                 },
+                 [&](M) {
+                     if (rawName.size() > 8) look.style.fontSize = look.style.fontSize.value_or(60) - 2;
+                     look.color = c.accent;
+                     look.backdrop = kModernTone;
+                     look.centred = true;
+                     look.maxLines = 2;
+                 });
     look.smallestSize = *scaledTextStyle(look.style).fontSize / 2;
     look.style = guestTextStyle(look.style);
     const QString& family = look.style.fontFamily;
@@ -224,33 +218,29 @@ RecommendationLook recommendationLook(double k, const std::optional<QColor>& pho
     RecommendationLook look;
     look.radius = config.rounded_card.value_or(15);
     look.upperCase = config.isDefaultUpperCase();
+    const DesignColorRoles& c = designColors();
+    look.nameStyle = look.rowStyle = designStyles().caption;
     configSwitch(
-        [&](B r) {
-            look.background = r.colorPlainFFFFFF;
-            look.nameStyle = r.styleSmall12;
-            look.nameColor = r.color101010;
-            look.rowStyle = r.styleSmall12;
+        [&](B) {
+            look.background = c.card;
+            look.nameColor = c.text;
             look.rowStyle = condensed(look.rowStyle);
-            look.weightColor = r.colorDark606060;
-            look.priceColor = dishColours ? r.color101010 : priceOr(r.colorGeneralFF1E1E);
-            look.currencyColor = dishColours ? r.color101010 : r.colorDark606060;
+            look.weightColor = c.muted;
+            look.priceColor = dishColours ? c.text : priceOr(c.accent);
+            look.currencyColor = dishColours ? c.text : c.muted;
         },
-        [&](C r) {
-            look.background = r.colorPlain000000;
-            look.nameStyle = r.styleSmall12;
-            look.nameColor = r.colorBasicD8D8D8;
-            look.rowStyle = r.styleSmall12;
-            look.weightColor = look.currencyColor = r.colorDark808080;
-            look.priceColor = dishColours ? r.colorGeneralD1B155 : priceOr(r.colorGeneralD1B155);
+        [&](C) {
+            look.background = c.card;
+            look.nameColor = c.divider;
+            look.weightColor = look.currencyColor = c.muted;
+            look.priceColor = dishColours ? c.accent : priceOr(c.accent);
         },
-        [&](M r) {
-            look.background = r.colorPlain000000;
-            look.nameStyle = r.styleSmall12;
-            // The dark preset turns the card white, and colorBasicF0F0F0 dark: the text reads on it in both.
-            look.nameColor = r.colorBasicF0F0F0;
-            look.rowStyle = r.styleSmall12;
-            look.weightColor = look.currencyColor = r.colorBasicD0D0D0;
-            const QColor price = dark ? r.colorBasicF0F0F0 : r.colorSecondaryFFDC60;
+        [&](M) {
+            look.background = c.shade;
+            // The dark preset turns the shade white and the card colour dark: the text reads on it in both.
+            look.nameColor = c.card;
+            look.weightColor = look.currencyColor = c.divider;
+            const QColor price = dark ? c.card : c.accent;
             look.priceColor = dishColours ? price : priceOr(price);
         });
     if (photoColor) look.background = *photoColor;

@@ -17,13 +17,13 @@ using M = const DesignConfigModern&;
 
 TextStyle tagStyle() {
     const double fontFactor = service<ServiceDisplayScale>()->guestFontFactor();
+    TextStyle style = designStyles().label;
     return configSwitch(
-        [&](B r) {
-            TextStyle style = r.styleSmall12;
+        [&](B) {
             style.fontSize = style.fontSize.value_or(14) * fontFactor;
             return style;
         },
-        [](C r) { return guestTextStyle(r.styleSmall12); }, [](M r) { return guestTextStyle(r.styleSmall14); });
+        [&](C) { return guestTextStyle(style); }, [&](M) { return guestTextStyle(style); });
 }
 } // namespace
 
