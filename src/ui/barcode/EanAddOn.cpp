@@ -1,4 +1,4 @@
-#include "ui/kit/EanAddOn.h"
+#include "ui/barcode/EanAddOn.h"
 
 #include <array>
 #include <stdexcept>

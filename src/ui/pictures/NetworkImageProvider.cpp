@@ -1,7 +1,7 @@
-#include "ui/kit/NetworkImageProvider.h"
+#include "ui/pictures/NetworkImageProvider.h"
 
-#include "ui/kit/PictureDecoding.h"
-#include "ui/kit/PictureDownload.h"
+#include "ui/pictures/PictureDecoding.h"
+#include "ui/pictures/PictureDownload.h"
 
 #include <QQuickTextureFactory>
 #include <QThread>

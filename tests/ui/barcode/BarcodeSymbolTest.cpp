@@ -1,4 +1,4 @@
-#include "ui/kit/BarcodeSymbol.h"
+#include "ui/barcode/BarcodeSymbol.h"
 
 #include "BarcodeReading.h"
 #include "support/TestServices.h"

@@ -1,6 +1,6 @@
-#include "ui/kit/ImageDiskCache.h"
+#include "ui/pictures/ImageDiskCache.h"
 
-#include "ui/kit/PictureDecoding.h"
+#include "ui/pictures/PictureDecoding.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/kit/SvgSafety.h"
+#include "ui/pictures/SvgSafety.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/time/Scheduler.h"
-#include "ui/kit/PictureDecoding.h"
+#include "ui/pictures/PictureDecoding.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>

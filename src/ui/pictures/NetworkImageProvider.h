@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/kit/ImageDiskCache.h"
-#include "ui/kit/PictureDownload.h"
-#include "ui/kit/PictureDownloads.h"
+#include "ui/pictures/ImageDiskCache.h"
+#include "ui/pictures/PictureDownload.h"
+#include "ui/pictures/PictureDownloads.h"
 
 #include <QQuickAsyncImageProvider>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/services/ImageCacheManager.h"
-#include "ui/kit/ImageDiskCache.h"
-#include "ui/kit/NetworkImageProvider.h"
+#include "ui/pictures/ImageDiskCache.h"
+#include "ui/pictures/NetworkImageProvider.h"
 
 namespace gs {
 

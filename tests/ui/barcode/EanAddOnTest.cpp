@@ -1,7 +1,7 @@
-#include "ui/kit/EanAddOn.h"
+#include "ui/barcode/EanAddOn.h"
 
 #include "BarcodeReading.h"
-#include "ui/kit/BarcodeSymbol.h"
+#include "ui/barcode/BarcodeSymbol.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "ui/kit/PictureDownloads.h"
+#include "ui/pictures/PictureDownloads.h"
 
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
-#include "ui/kit/PictureDownload.h"
+#include "ui/pictures/PictureDownload.h"
 
 #include <QNetworkReply>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "ui/kit/DefaultImageCacheManager.h"
+#include "ui/pictures/DefaultImageCacheManager.h"
 
 #include <QCoroSignal>
 #include <QQuickImageResponse>

@@ -1,8 +1,8 @@
-#include "ui/kit/PictureDecoding.h"
+#include "ui/pictures/PictureDecoding.h"
 
 #include "platform/MemoryRelease.h"
 #include "support/tools/PictureSizeLimit.h"
-#include "ui/kit/SvgSafety.h"
+#include "ui/pictures/SvgSafety.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "ui/kit/NetworkImageProvider.h"
+#include "ui/pictures/NetworkImageProvider.h"
 
 #include "support/PictureBomb.h"
 #include "support/TestServices.h"
-#include "ui/kit/HandAnsweredServer.h"
+#include "ui/pictures/HandAnsweredServer.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "ui/kit/CacheManagerImageProvider.h"
+#include "ui/pictures/CacheManagerImageProvider.h"
 
 #include "support/async/Async.h"
 #include "support/tools/ErrorDescription.h"
-#include "ui/kit/PictureDecoding.h"
+#include "ui/pictures/PictureDecoding.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "ui/kit/BarcodeSymbol.h"
+#include "ui/barcode/BarcodeSymbol.h"
 
 #include "support/logger/Log.h"
-#include "ui/kit/EanAddOn.h"
+#include "ui/barcode/EanAddOn.h"
 
 #include <QPainter>
 
