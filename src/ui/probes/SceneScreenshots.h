@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/time/Scheduler.h"
-#include "ui/shell/ContextFrameWatch.h"
+#include "ui/probes/ContextFrameWatch.h"
 
 #include <QDir>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "ui/shell/SceneLog.h"
+#include "ui/probes/SceneLog.h"
 
 #include "support/json/Json.h"
 #include "support/logger/Log.h"

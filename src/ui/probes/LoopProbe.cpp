@@ -1,4 +1,4 @@
-#include "ui/shell/LoopProbe.h"
+#include "ui/probes/LoopProbe.h"
 
 #include "app/services/ServiceAppContext.h"
 #include "support/di/ServiceRegistry.h"
@@ -29,11 +29,11 @@ void print(const QString& line) {
 
 bool LoopProbe::isWanted() { return qEnvironmentVariableIntValue("GUEST_SCREEN_LOOP_PROBE") == 1; }
 
-LoopProbe::LoopProbe(QQuickWindow* window) {
+LoopProbe::LoopProbe(QQuickWindow* window) : QObject(window) {
     m_sinceTick.start();
     m_windowStart = monotonicMs();
     m_ticks = service<Scheduler>()->periodic(kTick, [this] { onTick(); });
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { onFrame(); });
+    connect(window, &QQuickWindow::frameSwapped, this, [this] { onFrame(); });
 }
 
 void LoopProbe::onTick() {

@@ -1,4 +1,4 @@
-#include "ui/shell/SceneNames.h"
+#include "ui/probes/SceneNames.h"
 
 #include "support/json/Json.h"
 

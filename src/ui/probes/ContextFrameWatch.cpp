@@ -1,4 +1,4 @@
-#include "ui/shell/ContextFrameWatch.h"
+#include "ui/probes/ContextFrameWatch.h"
 
 #include "support/di/ServiceRegistry.h"
 #include "support/events/ToolsEventBus.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/ContextFrameWatch.h"
+#include "ui/probes/ContextFrameWatch.h"
 
 #include <QFile>
 #include <QObject>

@@ -1,10 +1,10 @@
-#include "ui/shell/SceneScreenshots.h"
+#include "ui/probes/SceneScreenshots.h"
 
 #include "app/services/ServiceAppContext.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
 #include "ui/kit/Motion.h"
-#include "ui/shell/SceneNames.h"
+#include "ui/probes/SceneNames.h"
 
 #include <QImage>
 #include <QQuickItem>

@@ -1,4 +1,4 @@
-#include "ui/shell/SceneScreenshots.h"
+#include "ui/probes/SceneScreenshots.h"
 
 #include "app/services/ServiceAppContext.h"
 #include "support/QmlScene.h"

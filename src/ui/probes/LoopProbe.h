@@ -3,6 +3,7 @@
 #include "support/time/Scheduler.h"
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -14,8 +15,8 @@ namespace gs {
 // A measuring aid for the hostile-input benchmark, on only when GUEST_SCREEN_LOOP_PROBE is set:
 // prints to standard error the longest time the event loop did not turn, each frame drawn, and the
 // order number of the context a drawn frame shows, with monotonic times the benchmarks share.
-// Uses: Scheduler, ServiceAppContext.
-class LoopProbe {
+// Lives as long as the window. Uses: Scheduler, ServiceAppContext.
+class LoopProbe : public QObject {
 public:
     static bool isWanted();
     explicit LoopProbe(QQuickWindow* window);
