@@ -3,7 +3,7 @@
 // Inside ui, the groups keep an order too: pictures, barcode < kit < dialogs < home, order, promo,
 // technician < shell < probes; a group includes only its own files and those of groups before it, except
 // that the shell reaches dialogs only through its table of the navigator's routes. The probes are aids for
-// tests, the gallery and the benches: no file of the program includes them.
+// tests and benches: no file of the program includes them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
