@@ -31,10 +31,16 @@ while [ $# -gt 0 ]; do
 done
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-bash scripts/build.sh --target guest-screen guest-screen-terminal-sim
-
 build=${BUILD_DIR:-build}
+# Screenshots and the scene log come from the program's twin with the probes (tools/probed-screen).
+program=src/guest-screen
+if [ -n "$shots" ] || [ -n "${GUEST_SCREEN_SCENE_LOG:-}" ]; then
+    program=tools/guest-screen-probed
+fi
+
+bash scripts/install-deps.sh
+bash scripts/build.sh --target "$(basename "$program")" guest-screen-terminal-sim
+
 broker_dir=$build/demo-broker
 sim_log=$build/demo-sim.log
 screen_log=$build/demo-screen.log
@@ -161,7 +167,7 @@ fi
 [ $# -gt 0 ] || set -- "$payload"
 mkdir -p "$build/demo-home"
 home=$(cd "$build/demo-home" && pwd)
-GUEST_SCREEN_HOME=$home "$build/src/guest-screen" "$@" </dev/null >"$screen_log" 2>&1 &
+GUEST_SCREEN_HOME=$home "$build/$program" "$@" </dev/null >"$screen_log" 2>&1 &
 screen_pid=$!
 
 if [ -n "$shots" ]; then

@@ -1,8 +1,9 @@
 // Every include in src/ runs to its own layer or one below it:
 // config < support < platform < branding < app < ui < main.
-// Inside ui, the groups of screens keep an order too: kit < dialogs < home, order, promo, technician
-// < shell; a group includes only its own files and those of groups before it, except that the shell
-// reaches dialogs only through its table of the navigator's routes.
+// Inside ui, the groups keep an order too: pictures, barcode < kit < dialogs < home, order, promo,
+// technician < shell < probes; a group includes only its own files and those of groups before it, except
+// that the shell reaches dialogs only through its table of the navigator's routes. The probes are aids for
+// tests and benches: no file of the program includes them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,8 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string> kLayers{"config", "support", "platform", "branding", "app", "ui", "main"};
-const std::map<std::string, int> kGroupRanks{{"kit", 0},   {"dialogs", 1},    {"home", 2}, {"order", 2},
-                                             {"promo", 2}, {"technician", 2}, {"shell", 3}};
+const std::map<std::string, int> kGroupRanks{{"pictures", 0}, {"barcode", 0}, {"kit", 1},   {"dialogs", 2},
+                                             {"home", 3},     {"order", 3},   {"promo", 3}, {"technician", 3},
+                                             {"shell", 4},    {"probes", 5}};
 
 // The layer of a path relative to src/, or -1 when it names none (system and library headers).
 int layerOf(const std::string& relative) {
@@ -44,6 +46,7 @@ std::optional<std::string> violation(const std::string& file, const std::string&
     if (target > own) return kLayers[own] + " includes " + kLayers[target];
     const std::string group = groupOf(file);
     const std::string other = groupOf(included);
+    if (other == "probes" && group != "probes") return std::string("only tests and tools include the probes");
     if (group.empty() || other.empty() || group == other) return std::nullopt;
     const auto rank = kGroupRanks.find(group);
     const auto otherRank = kGroupRanks.find(other);
@@ -95,6 +98,15 @@ TEST(IncludeLayers, AnIncludeAgainstTheLayerOrTheGroupOrderIsNamed) {
         {"ui/shell/NavigatorRoutes.cpp", "ui/technician/DialogStatus.h", true},
         {"ui/newgroup/Thing.cpp", "ui/kit/KitRules.h", false},
         {"main.cpp", "ui/shell/RootWindow.h", true},
+        {"ui/kit/WidgetBarcode.h", "ui/barcode/BarcodeSymbol.h", true},
+        {"ui/shell/RootWindow.cpp", "ui/pictures/NetworkImageProvider.h", true},
+        {"ui/pictures/NetworkImageProvider.cpp", "ui/kit/AssetUrl.h", false},
+        {"ui/pictures/PictureDecoding.cpp", "ui/barcode/BarcodeSymbol.h", false}, // rooms of one rank stay apart
+        {"ui/probes/SceneLog.cpp", "ui/shell/RootWindow.h", true},
+        {"ui/probes/SceneLog.cpp", "ui/probes/ContextFrameWatch.h", true},
+        {"ui/shell/RootWindow.cpp", "ui/probes/SceneLog.h", false},
+        {"main.cpp", "ui/probes/LoopProbe.h", false},
+        {"main/Program.cpp", "ui/probes/LoopProbe.h", false},
     };
     for (const auto& c : cases) EXPECT_EQ(!violation(c.file, c.included), c.allowed) << c.file << " -> " << c.included;
 }

@@ -2,8 +2,8 @@
 // Whatever its bytes claim, the picture comes out bounded, or as a refusal with its reason.
 #include "FuzzInput.h"
 
-#include "ui/kit/PictureDecoding.h"
-#include "ui/kit/SvgSafety.h"
+#include "ui/pictures/PictureDecoding.h"
+#include "ui/pictures/SvgSafety.h"
 
 #include <QGuiApplication>
 

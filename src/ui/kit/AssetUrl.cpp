@@ -2,7 +2,7 @@
 
 #include "support/assets/AssetBundle.h"
 #include "support/di/ServiceRegistry.h"
-#include "ui/kit/NetworkImageProvider.h"
+#include "ui/pictures/NetworkImageProvider.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/BarcodeSymbol.h"
+#include "ui/barcode/BarcodeSymbol.h"
 
 #include <QQmlEngine>
 #include <QQuickPaintedItem>

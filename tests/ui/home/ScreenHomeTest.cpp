@@ -11,10 +11,10 @@
 #include "support/display/ServiceDisplayScale.h"
 #include "support/events/ToolsEventBus.h"
 #include "support/ui/ToolsNavigator.h"
+#include "ui/barcode/BarcodeReading.h"
+#include "ui/barcode/BarcodeSymbol.h"
 #include "ui/home/HomeRules.h"
 #include "ui/home/PictureServer.h"
-#include "ui/kit/BarcodeReading.h"
-#include "ui/kit/BarcodeSymbol.h"
 #include "ui/technician/ScreenDebugDataState.h"
 
 #include <QGuiApplication>

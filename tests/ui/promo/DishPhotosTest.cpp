@@ -5,8 +5,8 @@
 #include "support/TestServices.h"
 #include "support/events/ToolsEventBus.h"
 #include "ui/home/PictureServer.h"
-#include "ui/kit/DefaultImageCacheManager.h"
 #include "ui/order/OrderTestSupport.h"
+#include "ui/pictures/DefaultImageCacheManager.h"
 
 #include <QTemporaryDir>
 
