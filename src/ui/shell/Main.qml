@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
-import GuestScreen
+import GuestScreen.Technician
+import GuestScreen.Shell
 
 Window {
     id: root
