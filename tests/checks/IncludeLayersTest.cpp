@@ -6,6 +6,7 @@
 // modules a group's files import and for the libraries a group's library links.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -145,7 +146,7 @@ std::vector<std::string> wrongImports(const fs::path& src) {
     return found;
 }
 
-// The build's list of what each group's library links, one "group: library, library, ..." a line.
+// The build's list of what each group's library links, one "group: library library ..." a line.
 std::map<std::string, std::vector<std::string>> groupLinks(const fs::path& listing) {
     std::map<std::string, std::vector<std::string>> links;
     std::ifstream file(listing);
@@ -155,11 +156,7 @@ std::map<std::string, std::vector<std::string>> groupLinks(const fs::path& listi
         if (colon == std::string::npos) continue;
         auto& libraries = links[line.substr(0, colon)];
         std::istringstream rest(line.substr(colon + 1));
-        std::string library;
-        while (std::getline(rest, library, ',')) {
-            library.erase(0, library.find_first_not_of(' '));
-            if (!library.empty()) libraries.push_back(library);
-        }
+        for (std::string library; rest >> library;) libraries.push_back(library);
     }
     return links;
 }
@@ -253,6 +250,10 @@ TEST(IncludeLayers, NoGroupOfTheBuildLinksAgainstTheOrder) {
     std::vector<std::string> found;
     for (const auto& [group, rank] : kGroupRanks)
         if (!links.contains(group)) found.push_back(group + ": not in " GS_UI_GROUP_LINKS);
+    // A listing the check cannot read would pass it: the shell's line must name the kit.
+    const auto shell = links.find("shell");
+    if (shell != links.end() && std::ranges::count(shell->second, "guest_ui_kit") == 0)
+        found.push_back("shell: the kit not found among its libraries in " GS_UI_GROUP_LINKS);
     for (const auto& [group, libraries] : links)
         for (const auto& library : libraries)
             if (const auto why = linkViolation(group, library))
