@@ -12,14 +12,11 @@
 
 #include <QGuiApplication>
 #include <QProcessEnvironment>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
 namespace {
 

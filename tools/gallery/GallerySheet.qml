@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // Every designed widget of the kit in its states, for one design type and theme.
 Rectangle {

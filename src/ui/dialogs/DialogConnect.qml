@@ -1,5 +1,6 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Dialogs
 
 // The connect dialog's card: title, message, the code field and the button.
 Item {

@@ -17,6 +17,7 @@
 #include "ui/dialogs/WidgetGeneralDialog.h"
 #include "ui/kit/AssetUrl.h"
 #include "ui/kit/PendingAction.h"
+#include "ui/kit/ScreenRequest.h"
 
 #include <QPointer>
 
@@ -31,7 +32,7 @@ QCoro::Task<QVariant> DialogConnectState::show(bool isCancelable) {
     std::unique_ptr<DialogConnectState, void (*)(DialogConnectState*)> dialog(
         new DialogConnectState(), [](DialogConnectState* d) { d->deleteLater(); });
     const auto opened =
-        WidgetGeneralDialog::open(moduleFileUrl(QStringLiteral("DialogConnect.qml")),
+        WidgetGeneralDialog::open(moduleFileUrl(QStringLiteral("Dialogs"), QStringLiteral("DialogConnect.qml")),
                                   {{QStringLiteral("connectState"), QVariant::fromValue<QObject*>(dialog.get())}},
                                   QStringLiteral("connect"), isCancelable);
     dialog->m_routeId = opened.id;
@@ -112,8 +113,7 @@ QCoro::Task<void> DialogConnectState::onResponsePayload(RootPayload payload) {
     if (!co_await registerPairing() || !self || !isOpen()) co_return;
     startDetached(service<ServiceTerminals>()->sendSubscribe(true, true, QStringLiteral("ручной"), true));
     service<ToolsNavigator>()->clearBackStack();
-    if (service<ToolsNavigator>()->isAttached())
-        co_await service<ToolsNavigator>()->openRoute(QStringLiteral("status"));
+    if (service<ToolsNavigator>()->isAttached()) co_await openScreen(ScreenRequest::Status);
 }
 
 QCoro::Task<bool> DialogConnectState::registerPairing() {

@@ -41,8 +41,9 @@ std::shared_ptr<WidgetAlert> WidgetAlert::errorRetry(const QString& message, std
 QCoro::Task<QVariant> WidgetAlert::show(bool isCancelable, QString routeName) {
     auto self = shared_from_this(); // alive while shown
     QVariantMap properties{{QStringLiteral("alert"), QVariant::fromValue<QObject*>(this)}};
-    const auto opened = WidgetGeneralDialog::open(moduleFileUrl(QStringLiteral("WidgetAlert.qml")), properties,
-                                                  routeName, isCancelable);
+    const auto opened =
+        WidgetGeneralDialog::open(moduleFileUrl(QStringLiteral("Dialogs"), QStringLiteral("WidgetAlert.qml")),
+                                  properties, routeName, isCancelable);
     m_routeId = opened.id;
     startAutoTapTimer();
     const QVariant result = co_await opened.result;

@@ -1,5 +1,6 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Dialogs
 
 // The message dialog's card content: heading, message, main button with its countdown badge and
 // the optional secondary button.

@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // A dialog on the navigator's stack: a dimmed backdrop named after the route for assistive tools, the
 // content on a rounded card that scrolls when it is taller than the room below the top offset, a close

@@ -1,14 +1,22 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Home
 
 // The only screen the guest sees: the idle slideshow, or the guest's panel beside the order with the
-// payment dialog over both. A double tap anywhere shows the settings controls for a while.
+// payment dialog over both. A double tap anywhere shows the settings controls for a while. The
+// promotions, the order and the payment dialog are other groups' panels, which the shell puts in.
 WidgetAppScaffold {
     id: home
     objectName: "HomeScreen_ScaffoldKey"
     backgroundColor: homeState.panelColor
 
     ScreenHomeState { id: homeState }
+
+    property alias promoContent: promoArea.data
+    property alias orderContent: orderSlot.data
+    property alias paymentContent: paymentSlot.data
+    readonly property alias panelColor: homeState.panelColor
+    readonly property alias settingsVisible: homeState.settingsVisible
 
     // The link to the terminal starts once the first frame is on screen.
     property bool firstFrameSeen: false
@@ -76,13 +84,12 @@ WidgetAppScaffold {
                     anchors.left: parent.left
                     anchors.right: parent.right
 
-                    WidgetPromoBar {
-                        objectName: "homePromoBar"
+                    Item {
+                        id: promoArea
                         anchors.fill: parent
                         anchors.leftMargin: Sizes.marginX
                         anchors.rightMargin: Sizes.marginX
                         anchors.topMargin: Sizes.marginY
-                        maskColor: homeState.panelColor
                     }
                 }
             }
@@ -93,16 +100,13 @@ WidgetAppScaffold {
                 x: leftPanel.width
                 width: parent.width - leftPanel.width
                 height: parent.height
-
-                WidgetOrder { settingsVisible: homeState.settingsVisible }
             }
 
             Item {
+                id: paymentSlot
                 objectName: "paymentSlot"
                 anchors.fill: parent
                 visible: homeState.paymentVisible
-
-                DialogPayment {}
             }
         }
 

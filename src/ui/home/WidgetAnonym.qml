@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Home
 
 // The anonymous guest's panel: greeting and loyalty text, and the loyalty QR code beside them.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Home
 
 // The known client's panel: picture, greeting and name, the points, and a closing text below a line.
 Rectangle {

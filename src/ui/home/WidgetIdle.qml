@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Home
 
 // The idle slideshow: greeting images page after page, endlessly, with the page dots below.
 Rectangle {

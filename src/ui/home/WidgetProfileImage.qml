@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Home
 
 // The client's picture in a circle, or the design's placeholder while there is none or it fails.
 // What reaches past the circle (a picture's corners, the placeholder's shoulders) is covered in

@@ -16,7 +16,9 @@ QUrl assetUrl(const QString& path) {
     return QUrl::fromLocalFile(file);
 }
 
-QUrl moduleFileUrl(const QString& fileName) { return QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/") + fileName); }
+QUrl moduleFileUrl(const QString& module, const QString& fileName) {
+    return QUrl(QStringLiteral("qrc:/qt/qml/GuestScreen/") + module + QLatin1Char('/') + fileName);
+}
 
 namespace {
 QUrl providerUrl(const char* provider, const QString& url) {

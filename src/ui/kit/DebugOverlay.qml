@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // Wraps a screen; while debugging is enabled a small insect icon floats in its bottom-right corner.
 // A tap on the icon shows what `payloadSource.debugPayload()` returns, when there is a source; a long

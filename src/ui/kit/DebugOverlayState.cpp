@@ -6,7 +6,7 @@
 #include "support/debug/DebugPayload.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/LoggerSetup.h"
-#include "support/ui/ToolsNavigator.h"
+#include "ui/kit/ScreenRequest.h"
 
 namespace gs {
 
@@ -34,13 +34,10 @@ void DebugOverlayState::onIconTap(QObject* payloadSource) {
     if (!payloadSource || !QMetaObject::invokeMethod(payloadSource, "debugPayload", Q_RETURN_ARG(QVariant, payload)) ||
         !payload.canConvert<DebugPayload>())
         return;
-    startDetached(service<ToolsNavigator>()->openRoute(QStringLiteral("ScreenDebugData"),
-                                                       {{QStringLiteral("payload"), payload}}));
+    startDetached(openScreen(ScreenRequest::DebugData, {{QStringLiteral("payload"), payload}}));
 }
 
-void DebugOverlayState::onIconLongTap() {
-    startDetached(service<ToolsNavigator>()->openRoute(QStringLiteral("ScreenDebug")));
-}
+void DebugOverlayState::onIconLongTap() { startDetached(openScreen(ScreenRequest::DebugScreen)); }
 
 void DebugOverlayState::onDrag() {
     if (m_isHidden) return;

@@ -10,8 +10,8 @@
 namespace gs {
 
 // The floating debug icon over a screen: a tap shows the screen's payload in the inspector, a long
-// press opens the debug screen, a drag puts it away for the life of this overlay. Both screens open by
-// route name. Uses ServiceLumoraDebug, ToolsNavigator and Scheduler.
+// press opens the debug screen, a drag puts it away for the life of this overlay. Both screens are screen
+// requests. Uses ServiceLumoraDebug, ScreenRequests and Scheduler.
 class DebugOverlayState : public gs::ViewState {
     Q_OBJECT
     QML_ELEMENT

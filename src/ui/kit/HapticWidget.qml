@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // Press feedback: a tap shrinks the content to 95 % over a short press, then springs back while `tapped`
 // fires, so the action runs once the button has visibly been pressed.

@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // Room at the top of a page while the message bar shows, one line of it high, so the bar never covers
 // the page's own controls.

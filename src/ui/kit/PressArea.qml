@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // Takes the presses on its area and tells a tap from a long press and from the start of a drag. An
 // item above it with its own area takes its presses first.

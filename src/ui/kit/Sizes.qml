@@ -1,14 +1,14 @@
 pragma Singleton
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // Every length in QML is named here (guest) or in TechnicianSizes (technician); elsewhere a number is 0, 1, a factor beside *, / or %, or no length.
 // Reference units to window units; bindings that call w/h/f follow window size changes. A scaled name
 // gives its design pixels to w, h or f; a fixed name is plain pixels.
 QtObject {
-    readonly property real wf: AppShell.scale.widthFactor
-    readonly property real hf: AppShell.scale.heightFactor
-    readonly property real ff: AppShell.scale.fontFactor
+    readonly property real wf: ScreenScale.scale.widthFactor
+    readonly property real hf: ScreenScale.scale.heightFactor
+    readonly property real ff: ScreenScale.scale.fontFactor
     function w(n) { return n * wf }
     function h(n) { return n * hf }
     function f(n) { return n * ff }

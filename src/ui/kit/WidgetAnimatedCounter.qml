@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // A number that counts from the value shown before to the new one; the first value shows at once.
 Text {

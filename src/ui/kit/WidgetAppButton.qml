@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // The primary button. `action` may return a PendingAction; taps are ignored until it has finished.
 HapticWidget {

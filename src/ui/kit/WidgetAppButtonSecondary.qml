@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // The outlined button; like the primary one it ignores taps while its action runs.
 HapticWidget {

@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // A line in the divider colour; horizontal unless `isVertical`. An unset colour or thickness (< 0)
 // takes the design's own.

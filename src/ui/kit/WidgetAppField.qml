@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // A one-line text field with an underline that marks focus and errors, and a label above it.
 Item {

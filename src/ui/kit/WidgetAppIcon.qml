@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // A packaged vector icon tinted in `color` (the design's icon colour when unset); the whole box is
 // the tap area.

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // Four dots turning once a second, or the design's preloader picture.
 Item {

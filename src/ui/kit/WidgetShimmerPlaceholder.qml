@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // A loading placeholder: a diagonal sheen sweeping left to right every 1.5 s.
 Item {

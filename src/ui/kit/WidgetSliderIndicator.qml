@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // Which of `count` pages shows: circles for a few pages, a "3 / 7" pill for many, nothing for one.
 Rectangle {

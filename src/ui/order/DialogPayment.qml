@@ -1,5 +1,6 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Order
 
 // Laid over the whole home screen while the terminal takes the payment: a card asking to pay, then
 // thanking the guest with the points earned. It has no buttons and takes every tap.

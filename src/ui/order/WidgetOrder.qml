@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Order
 
 // The order panel of the current context: the title bar, the positions, the loyalty boxes and the
 // summary. The debug and settings buttons show while `settingsVisible`.

@@ -1,5 +1,6 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Order
 
 // One row of the order list: a product or a modifier with its name, quantity and price, or the
 // heading of a modifier block with a divider filling the rest of its line. A row also draws the

@@ -1,5 +1,6 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Order
 
 // A quiet mark for staff, not for the guest: the link to the terminal is down, so the order shown
 // may be stale.

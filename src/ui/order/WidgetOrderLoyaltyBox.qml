@@ -1,5 +1,6 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Order
 
 // One loyalty box: its label at the top left and its value (the child) at the bottom right.
 Rectangle {

@@ -11,6 +11,7 @@
 #include "support/ui/ToolsNavigator.h"
 #include "ui/dialogs/WidgetAlert.h"
 #include "ui/kit/KitRules.h"
+#include "ui/kit/ScreenRequest.h"
 #include "ui/order/OrderRules.h"
 
 #include <QPointer>
@@ -94,23 +95,21 @@ double WidgetOrderState::measurePriceColumn(const Order& order, const QList<Orde
 
 void WidgetOrderState::tapSettings() { startDetached(onTapSettings()); }
 
-void WidgetOrderState::tapDebug() {
-    startDetached(service<ToolsNavigator>()->openRoute(QStringLiteral("ScreenDebug")));
-}
+void WidgetOrderState::tapDebug() { startDetached(openScreen(ScreenRequest::DebugScreen)); }
 
 QCoro::Task<void> WidgetOrderState::onTapSettings() {
     QPointer<WidgetOrderState> self(this);
     auto navigator = service<ToolsNavigator>();
     // The terminal configuration may send an empty PIN, which opens the settings without one.
     if (!service<ServiceTerminals>()->getSettingsPin().isEmpty()) {
-        const QVariant answer = co_await navigator->openRoute(QStringLiteral("settings_pin"));
+        const QVariant answer = co_await openScreen(ScreenRequest::SettingsPin);
         if (!self || !WidgetAlert::isConfirmed(answer)) co_return;
     }
     const QVariantMap cancelable{{QStringLiteral("isCancelable"), true}};
     if (!service<ServicePayloads>()->payload())
         co_await navigator->openRoute(QStringLiteral("connect"), cancelable);
     else
-        co_await navigator->openRoute(QStringLiteral("status"));
+        co_await openScreen(ScreenRequest::Status);
 }
 
 } // namespace gs

@@ -1,5 +1,6 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Order
 
 // The order's sum, discount, points spent and the total to pay, rounded by the terminal's rule.
 Column {

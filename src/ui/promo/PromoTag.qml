@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Promo
 
 // One tag of a promotion card, in the card's colours; the first tag is accented.
 Rectangle {

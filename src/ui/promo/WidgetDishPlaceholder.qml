@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Promo
 
 // A dish card's stand-in for a missing or broken photo.
 Item {

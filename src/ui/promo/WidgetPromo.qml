@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Promo
 
 // A promotion's card in the look of the design type: its picture under a tone, its tags and its title.
 Item {

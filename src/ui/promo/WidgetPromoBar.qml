@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Promo
 
 // The carousel of recommended dishes and promotions under the guest's greeting, endlessly round, with
 // the page indicator over the pages.

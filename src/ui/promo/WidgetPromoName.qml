@@ -1,5 +1,6 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Promo
 
 // A promotion's title at the largest size that fits, with rounded highlights behind its colour runs
 // (they may reach a little past the title's box).

@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Promo
 
 // A promotion card's stand-in picture, at the card's width, resting on its bottom edge.
 Item {

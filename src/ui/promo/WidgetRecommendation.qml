@@ -1,5 +1,6 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Promo
 
 // A recommended dish: its photo (or the stand-in), its name at the carousel's shared size, and its weight
 // and price, on a background that may continue the photo's own.

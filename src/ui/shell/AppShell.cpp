@@ -1,7 +1,6 @@
 #include "ui/shell/AppShell.h"
 
 #include "support/di/ServiceRegistry.h"
-#include "support/display/ServiceDisplayScale.h"
 #include "support/ui/ToolsFlushbar.h"
 #include "support/ui/ToolsNavigator.h"
 #include "support/ui/ToolsProgressIndicator.h"
@@ -30,6 +29,5 @@ template <typename T> T* owned() {
 ToolsNavigator* AppShell::navigator() const { return owned<ToolsNavigator>(); }
 ToolsProgressIndicator* AppShell::progress() const { return owned<ToolsProgressIndicator>(); }
 ToolsFlushbar* AppShell::flushbar() const { return owned<ToolsFlushbar>(); }
-ServiceDisplayScale* AppShell::scale() const { return owned<ServiceDisplayScale>(); }
 
 } // namespace gs

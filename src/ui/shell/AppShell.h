@@ -1,6 +1,5 @@
 #pragma once
 
-#include "support/display/ServiceDisplayScale.h"
 #include "support/ui/ToolsFlushbar.h"
 #include "support/ui/ToolsNavigator.h"
 #include "support/ui/ToolsProgressIndicator.h"
@@ -10,7 +9,7 @@
 
 namespace gs {
 
-// What the root window binds to: the navigator, the progress overlay, the toasts and the scale.
+// What the root window binds to: the navigator, the progress overlay and the toasts.
 class AppShell : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +17,6 @@ class AppShell : public QObject {
     Q_PROPERTY(gs::ToolsNavigator* navigator READ navigator CONSTANT)
     Q_PROPERTY(gs::ToolsProgressIndicator* progress READ progress CONSTANT)
     Q_PROPERTY(gs::ToolsFlushbar* flushbar READ flushbar CONSTANT)
-    Q_PROPERTY(gs::ServiceDisplayScale* scale READ scale CONSTANT)
 
 public:
     static AppShell* create(QQmlEngine*, QJSEngine*);
@@ -27,7 +25,6 @@ public:
     ToolsNavigator* navigator() const;
     ToolsProgressIndicator* progress() const;
     ToolsFlushbar* flushbar() const;
-    ServiceDisplayScale* scale() const;
 
 private:
     AppShell() = default;

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Window
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Technician
+import GuestScreen.Shell
 
 Window {
     id: root

@@ -1,25 +1,23 @@
 #include "ui/shell/NavigatorRoutes.h"
 
-#include "ui/dialogs/DialogConnectState.h"
-#include "ui/kit/AssetUrl.h"
-#include "ui/technician/DialogSettingsPinState.h"
-#include "ui/technician/DialogStatus.h"
+#include "support/di/ServiceRegistry.h"
+#include "ui/dialogs/DialogsRoutes.h"
+#include "ui/kit/ScreenRequest.h"
+#include "ui/technician/TechnicianRoutes.h"
 
 namespace gs {
 
 void defineNavigatorRoutes(ToolsNavigator& navigator) {
-    navigator.defineRoute(QStringLiteral("connect"), [](QVariantMap arguments) {
-        return DialogConnectState::show(arguments.value(QStringLiteral("isCancelable"), true).toBool());
-    });
-    navigator.defineRoute(QStringLiteral("settings_pin"), [](QVariantMap) { return DialogSettingsPinState::show(); });
-    navigator.defineRoute(QStringLiteral("status"), [](QVariantMap) { return DialogStatus::show(); });
-    // The technician's pages, named after their types; each is given the route's arguments.
-    for (const char* screen : {"ScreenDebug", "ScreenDebugData", "ScreenLogs"}) {
-        const QString name = QString::fromLatin1(screen);
-        navigator.defineRoute(name, [&navigator, name](QVariantMap arguments) {
-            return navigator.pushSlideRoute(FadeRoute(name, moduleFileUrl(name + QStringLiteral(".qml")), arguments));
-        });
-    }
+    defineDialogsRoutes(navigator);
+    defineTechnicianRoutes(navigator);
+    auto& registry = ServiceRegistry::current();
+    if (registry.isRegistered<ScreenRequests>()) return;
+    registry.registerSingleton(std::make_shared<ScreenRequests>(std::map<ScreenRequest, QString>{
+        {ScreenRequest::SettingsPin, QStringLiteral("settings_pin")},
+        {ScreenRequest::Status, QStringLiteral("status")},
+        {ScreenRequest::DebugScreen, QStringLiteral("ScreenDebug")},
+        {ScreenRequest::DebugData, QStringLiteral("ScreenDebugData")},
+    }));
 }
 
 } // namespace gs

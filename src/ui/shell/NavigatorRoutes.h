@@ -4,7 +4,7 @@
 
 namespace gs {
 
-// The dialogs and screens the groups open for one another by name, defined on the navigator.
+// Every group's routes on the navigator, and the routes that answer the lower groups' screen requests.
 void defineNavigatorRoutes(ToolsNavigator& navigator);
 
 } // namespace gs

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Shell
 
 // Renders the navigator's stack: a page fades (or slides) in above the ones below, a general
 // dialog fades in over them in 200 ms.
@@ -28,9 +29,10 @@ Item {
             height: stack.height
             visible: shown
             focus: true
+            // The dialogs' frame is a file of the dialogs' module, beside this one's in the resources.
             Component.onCompleted: {
                 if (dialog)
-                    setSource(Qt.resolvedUrl("WidgetGeneralDialog.qml"), {
+                    setSource(Qt.resolvedUrl("../Dialogs/WidgetGeneralDialog.qml"), {
                         navigator: stack.navigator, routeId: routeId, routeName: routeName, isCancelable: cancelable,
                         content: pageSource, contentProperties: pageProperties })
                 else

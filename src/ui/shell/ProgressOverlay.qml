@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // The modal overlay shown while a request runs: the design's tone with the designed progress
 // indicator; swallows input and turns Back/Escape into a cancel.

@@ -76,9 +76,9 @@ bool RootWindow::load(const QString& screen, bool fullScreen, QSize windowSize) 
     if (!services.isRegistered<ToolsFigma>())
         services.registerLazySingleton<ToolsFigma>(
             [] { return std::make_shared<ToolsFigma>(service<Config>()->figmaToken()); });
-    service<ToolsNavigator>()->setHome(
-        FadeRoute(QStringLiteral("ScreenHome"), moduleFileUrl(QStringLiteral("ScreenHome.qml"))));
-    m_engine.load(moduleFileUrl(QStringLiteral("Main.qml")));
+    service<ToolsNavigator>()->setHome(FadeRoute(
+        QStringLiteral("ScreenHome"), moduleFileUrl(QStringLiteral("Shell"), QStringLiteral("HomePage.qml"))));
+    m_engine.load(moduleFileUrl(QStringLiteral("Shell"), QStringLiteral("Main.qml")));
     if (failed || m_engine.rootObjects().isEmpty()) return false;
 
     m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().constFirst());

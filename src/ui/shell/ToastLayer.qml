@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
 
 // The notification at the top centre; tapping it closes it.
 Item {

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Technician
 
 // The settings-PIN card: the title, four digit cells over a hidden digits-only field, the wrong-code
 // text and the button.

@@ -25,7 +25,7 @@ QCoro::Task<QVariant> DialogSettingsPinState::show() {
     std::unique_ptr<DialogSettingsPinState, void (*)(DialogSettingsPinState*)> dialog(
         new DialogSettingsPinState(), [](DialogSettingsPinState* d) { d->deleteLater(); });
     const auto opened = WidgetGeneralDialog::open(
-        moduleFileUrl(QStringLiteral("DialogSettingsPin.qml")),
+        moduleFileUrl(QStringLiteral("Technician"), QStringLiteral("DialogSettingsPin.qml")),
         {{QStringLiteral("pinState"), QVariant::fromValue<QObject*>(dialog.get())}}, QStringLiteral("settings_pin"));
     dialog->m_routeId = opened.id;
     const QVariant result = co_await opened.result;

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Technician
 
 // The technician's debug screen: a scrolling column of sections on a dark grey page.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Technician
 
 // The debug data screen: back, the payload's title, the export and the search over the tree.
 Rectangle {

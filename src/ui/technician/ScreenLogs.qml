@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import GuestScreen
+import GuestScreen.Kit
+import GuestScreen.Technician
 
 // The log viewer: back, save, filter chips and search above the entries, newest first.
 Rectangle {

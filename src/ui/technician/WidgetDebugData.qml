@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import GuestScreen
+import GuestScreen.Technician
 
 // A payload as a tree: item keys, `name: value` lines and list names that open and close on a tap.
 Column {

@@ -1,5 +1,5 @@
 import QtQuick
-import GuestScreen
+import GuestScreen.Technician
 
 // The design overlay's block on the debug screen: the frame link and the overlay switch.
 Column {

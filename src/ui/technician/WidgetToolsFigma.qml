@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Window
-import GuestScreen
+import GuestScreen.Technician
 
 // Wraps the application's content. With the design overlay on, the content stands in a phone-wide
 // column under the Figma picture, above a red control panel.

@@ -9,11 +9,8 @@
 
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
 namespace gs {
 namespace {

@@ -7,11 +7,8 @@
 
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
 namespace gs {
 namespace {
@@ -25,7 +22,7 @@ protected:
         return scene.load(R"(
             import QtQuick
             import QtQuick.Window
-            import GuestScreen
+            import GuestScreen.Kit
             Window {
                 width: 400; height: 300; visible: true
                 DebugOverlay { anchors.fill: parent; payloadSource: QtObject {} }

@@ -9,11 +9,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
 namespace gs {
 namespace {
@@ -40,7 +37,7 @@ protected:
         ASSERT_TRUE(scene.load(R"(
             import QtQuick
             import QtQuick.Window
-            import GuestScreen
+            import GuestScreen.Kit
             Window {
                 width: 400; height: 200; visible: true
                 WidgetAppButton { objectName: "button"; x: 100; y: 75; width: 200; height: 50; text: "Принять" }

@@ -5,11 +5,8 @@
 
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
 namespace gs {
 namespace {
@@ -23,7 +20,7 @@ TEST(WidgetAppField, TheCursorWaitsForTheFirstLetterRatherThanCrossTheHint) {
     ASSERT_TRUE(scene.load(R"(
         import QtQuick
         import QtQuick.Window
-        import GuestScreen
+        import GuestScreen.Kit
         Window {
             width: 400; height: 200; visible: true
             WidgetAppField { x: 50; y: 50; width: 300; hint: "Код"; Component.onCompleted: focusInput() }

@@ -10,11 +10,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
 namespace gs {
 namespace {
@@ -26,7 +23,7 @@ protected:
         ASSERT_TRUE(scene.load(R"(
             import QtQuick
             import QtQuick.Window
-            import GuestScreen
+            import GuestScreen.Order
             Window {
                 width: 800; height: 600; visible: true
                 Item { anchors.fill: parent; DialogPayment {} }

@@ -12,11 +12,8 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
 namespace gs {
 namespace {
@@ -48,7 +45,7 @@ protected:
         ASSERT_TRUE(scene.load(R"(
             import QtQuick
             import QtQuick.Window
-            import GuestScreen
+            import GuestScreen.Order
             Window {
                 width: 420; height: 800; visible: true
                 Item { anchors.fill: parent; WidgetOrder { settingsVisible: false } }

@@ -7,11 +7,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
 namespace gs {
 namespace {

@@ -9,11 +9,8 @@
 #include "support/ui/ToolsProgressIndicator.h"
 
 #include <QQuickItem>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(GuestScreenPlugin)
 
 namespace gs {
 namespace {
