@@ -1,6 +1,7 @@
 #include "app/Di.h"
 
 #include "app/api/AuthRestClient.h"
+#include "app/api/AuthSession.h"
 #include "app/api/PayloadsRestClient.h"
 #include "app/api/TerminalsRestClient.h"
 #include "app/api/TranslatedRequestTexts.h"
@@ -70,6 +71,7 @@ QCoro::Task<void> setupDI() {
     r.registerLazySingleton<AlertPresenter>([] { return std::make_shared<ToastAlertPresenter>(); });
     r.registerLazySingleton<RequestTexts>([] { return std::make_shared<TranslatedRequestTexts>(); });
     r.registerLazySingleton<ServiceAuth>([] { return std::make_shared<ServiceAuth>(); });
+    r.registerLazySingleton<AuthSession>([]() -> std::shared_ptr<AuthSession> { return service<ServiceAuth>(); });
     r.registerLazySingleton<ServicePayloads>([] { return std::make_shared<ServicePayloads>(); });
     r.registerLazySingleton<ServiceTerminals>([] { return std::make_shared<ServiceTerminals>(); });
     r.registerLazySingleton<ServiceAppContext>([] { return std::make_shared<ServiceAppContext>(); });
