@@ -6,6 +6,8 @@
 #include "app/api/TerminalsRestClient.h"
 #include "app/api/TranslatedRequestTexts.h"
 #include "app/services/AmqpService.h"
+#include "app/services/FullReconnect.h"
+#include "app/services/QueueListener.h"
 #include "app/services/ServiceAppContext.h"
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
@@ -87,6 +89,9 @@ QCoro::Task<void> setupDI() {
     r.registerLazySingleton<AmqpService>([] { return std::make_shared<AmqpService>(); });
     r.registerLazySingleton<ServiceRabbit>([] { return std::make_shared<ServiceRabbit>(service<AmqpService>()); });
     r.registerLazySingleton<ServiceReconnectManager>([] { return std::make_shared<ServiceReconnectManager>(); });
+    r.registerLazySingleton<QueueListener>([]() -> std::shared_ptr<QueueListener> { return service<ServiceRabbit>(); });
+    r.registerLazySingleton<FullReconnect>(
+        []() -> std::shared_ptr<FullReconnect> { return service<ServiceReconnectManager>(); });
     r.registerLazySingleton<AuthRestClient>(
         [] { return std::make_shared<AuthRestClient>(service<Config>()->authBaseUrl()); });
     r.registerLazySingleton<PayloadsRestClient>(
