@@ -3,8 +3,8 @@
 // Inside ui, the groups of screens keep an order too: kit < dialogs < home, order, promo, technician
 // < shell; a group includes only its own files and those of groups before it, except that the shell
 // reaches dialogs only through its table of the navigator's routes.
-// Inside app, the folders keep an order of their own, and no two files of app include each other,
-// directly or around a circle.
+// Inside app, the folders keep an order too: tools < models < api/models < api < services < app's own
+// files; and no two files of app include each other, directly or around a circle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,10 +59,10 @@ std::optional<std::string> violation(const std::string& file, const std::string&
     return std::nullopt;
 }
 
-// Inside app: models < api/models, tools < api < services < app's own files (start-up, registrations).
-// Folders of one rank stay apart.
-const std::map<std::string, int> kAppFolderRanks{{"models", 0}, {"api/models", 1}, {"tools", 1},
-                                                 {"api", 2},    {"services", 3},   {"", 4}};
+// Inside app: tools < models < api/models < api < services < app's own files (start-up, registrations).
+// Tools are pure helpers with their own value types, so the models can use them.
+const std::map<std::string, int> kAppFolderRanks{{"tools", 0}, {"models", 1},   {"api/models", 2},
+                                                 {"api", 3},   {"services", 4}, {"", 5}};
 
 // The folder of a path under app/ ("app/api/models/AuthData.h" is in "api/models", "app/Di.cpp" in ""),
 // none elsewhere.
@@ -199,11 +199,13 @@ TEST(IncludeLayers, AnIncludeAgainstTheFoldersOfAppIsNamed) {
         const char* included;
         const char* why; // empty when allowed
     } cases[] = {
-        {"app/tools/ToolsRichText.h", "app/models/TextItem.h", ""},
-        {"app/models/Promotion.cpp", "app/tools/ToolsRichText.h", "app/models includes app/tools"},
+        {"app/tools/ToolsRichText.h", "app/tools/TextItem.h", ""},
+        {"app/models/Promotion.cpp", "app/tools/ToolsRichText.h", ""},
+        {"app/tools/ToolsRichText.h", "app/models/Promotion.h", "app/tools includes app/models"},
         {"app/api/models/ConnectModels.h", "app/models/TerminalConfigData.h", ""},
         {"app/models/RabbitMessage.h", "app/api/models/ConnectModels.h", "app/models includes app/api/models"},
         {"app/tools/ToolsMapperDecimal.h", "app/api/models/AuthData.h", "app/tools includes app/api/models"},
+        {"app/tools/ToolsRichText.cpp", "app/services/ServiceAppContext.h", "app/tools includes app/services"},
         {"app/api/RefreshTokenInterceptor.cpp", "app/api/AuthSession.h", ""},
         {"app/api/ApiRequestCore.cpp", "app/services/ServiceAuth.h", "app/api includes app/services"},
         {"app/services/ServiceTerminals.cpp", "app/api/TerminalsRestClient.h", ""},
