@@ -1,6 +1,6 @@
 #include "app/models/Promotion.h"
 
-#include "app/models/TextMarkup.h"
+#include "app/tools/ToolsRichText.h"
 #include "support/json/JsonFields.h"
 
 namespace gs {
@@ -59,9 +59,9 @@ QList<TextItem> Promotion::getNameTextItems(int maxLines) const {
     breakAfterLeadingPromocode(text);
     if (maxLines > 0) keepFirstLines(text, maxLines);
 
-    QList<TextItem> items = TextMarkup::prepareText(text);
-    TextMarkup::splitByPromocode(items);
-    TextMarkup::splitByColors(items);
+    QList<TextItem> items = ToolsRichText::prepareText(text);
+    ToolsRichText::splitByPromocode(items);
+    ToolsRichText::splitByColors(items);
     return items;
 }
 

@@ -13,35 +13,47 @@ using B = DesignConfigBasic;
 using C = DesignConfigClassic;
 using M = DesignConfigModern;
 
-// A colour kind and the field painted behind it in each design type; no field: transparent.
+// A colour kind, its tag and the field painted behind it in each design type; no field: transparent.
 struct Mark {
     TextItemType kind;
+    QStringView tag;
     QColor B::*basic;
     QColor C::*classic;
     QColor M::*modern;
 };
 
 constexpr std::array<Mark, 18> kMarks{{
-    {TextItemType::plain_1, &B::colorPlainFFFFFF, &C::colorPlain000000, &M::colorPlain000000},
-    {TextItemType::plain_2, &B::colorPlain000000, nullptr, nullptr},
-    {TextItemType::basic_1, &B::colorBasicF8F8F8, &C::colorBasicF8F8F8, &M::colorBasicF0F0F0},
-    {TextItemType::basic_2, &B::colorBasicD8D8D8, &C::colorBasicD8D8D8, &M::colorBasicD0D0D0},
-    {TextItemType::basic_3, &B::color101010, &C::colorBasic080808, &M::colorBasic202020},
-    {TextItemType::dark_1, &B::colorDark606060, &C::colorDark808080, &M::colorDark583030},
-    {TextItemType::dark_2, nullptr, &C::colorDark686868, nullptr},
-    {TextItemType::superdark, &B::colorSuperDark383838, &C::colorSuperDark303030, nullptr},
-    {TextItemType::light, &B::colorLight202020, nullptr, nullptr},
-    {TextItemType::general, &B::colorGeneralFF1E1E, &C::colorGeneralD1B155, &M::colorGeneralFF6060},
-    {TextItemType::generalV2, &B::colorGeneral008D42, nullptr, nullptr},
-    {TextItemType::secondary, &B::colorSecondaryFEC001, &C::colorSecondary625225, &M::colorSecondaryFFDC60},
-    {TextItemType::secondaryV2, &B::colorSecondaryFE9901, nullptr, nullptr},
-    {TextItemType::tertiary, nullptr, &C::colorTertiaryF4B500, &M::colorTertiaryFFEEB1},
-    {TextItemType::green, &B::colorGreen43AF00, nullptr, &M::colorGreen00740C},
-    {TextItemType::error, &B::colorErrorFF1E1E, &C::colorErrorD15555, &M::colorError7F0000},
-    {TextItemType::success, &B::colorSuccess42AF00, &C::colorSuccess51CF5E, &M::colorSuccess027F00},
-    {TextItemType::hint, nullptr, &C::colorHintFFF1DC, nullptr},
+    {TextItemType::plain_1, u"@PLAIN_1@", &B::colorPlainFFFFFF, &C::colorPlain000000, &M::colorPlain000000},
+    {TextItemType::plain_2, u"@PLAIN_2@", &B::colorPlain000000, nullptr, nullptr},
+    {TextItemType::basic_1, u"@BASIC_1@", &B::colorBasicF8F8F8, &C::colorBasicF8F8F8, &M::colorBasicF0F0F0},
+    {TextItemType::basic_2, u"@BASIC_2@", &B::colorBasicD8D8D8, &C::colorBasicD8D8D8, &M::colorBasicD0D0D0},
+    {TextItemType::basic_3, u"@BASIC_3@", &B::color101010, &C::colorBasic080808, &M::colorBasic202020},
+    {TextItemType::dark_1, u"@DARK_1@", &B::colorDark606060, &C::colorDark808080, &M::colorDark583030},
+    {TextItemType::dark_2, u"@DARK_2@", nullptr, &C::colorDark686868, nullptr},
+    {TextItemType::superdark, u"@SUPERDARK@", &B::colorSuperDark383838, &C::colorSuperDark303030, nullptr},
+    {TextItemType::light, u"@LIGHT@", &B::colorLight202020, nullptr, nullptr},
+    {TextItemType::general, u"@GENERAL@", &B::colorGeneralFF1E1E, &C::colorGeneralD1B155, &M::colorGeneralFF6060},
+    {TextItemType::generalV2, u"@GENERAL_V2@", &B::colorGeneral008D42, nullptr, nullptr},
+    {TextItemType::secondary, u"@SECONDARY@", &B::colorSecondaryFEC001, &C::colorSecondary625225,
+     &M::colorSecondaryFFDC60},
+    {TextItemType::secondaryV2, u"@SECONDARY_V2@", &B::colorSecondaryFE9901, nullptr, nullptr},
+    {TextItemType::tertiary, u"@TERTIARY@", nullptr, &C::colorTertiaryF4B500, &M::colorTertiaryFFEEB1},
+    {TextItemType::green, u"@GREEN@", &B::colorGreen43AF00, nullptr, &M::colorGreen00740C},
+    {TextItemType::error, u"@ERROR@", &B::colorErrorFF1E1E, &C::colorErrorD15555, &M::colorError7F0000},
+    {TextItemType::success, u"@SUCCESS@", &B::colorSuccess42AF00, &C::colorSuccess51CF5E, &M::colorSuccess027F00},
+    {TextItemType::hint, u"@HINT@", nullptr, &C::colorHintFFF1DC, nullptr},
 }};
 
+// The tags are split in the order of the colour list; the table must not drift from it.
+constexpr bool marksFollowColorList() {
+    for (size_t i = 0; i < kMarks.size(); ++i)
+        if (kMarks[i].kind != kTextItemTypeColors[i]) return false;
+    return true;
+}
+static_assert(marksFollowColorList());
+
+constexpr QStringView kPromocodeTag = u"!code!";
+constexpr QStringView kHideMarker = u"!hide!";
 constexpr QChar kRouble = QChar(0x20BD);
 
 const Mark* markOf(TextItemType type) {
@@ -52,6 +64,17 @@ const Mark* markOf(TextItemType type) {
 
 template <typename Config> QColor fieldOr(const Config& config, QColor Config::*field) {
     return field ? config.*field : QColor(Qt::transparent);
+}
+
+char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; }
+
+// The tags are ASCII, so only ASCII letters match them regardless of case; no other character folds
+// into a tag (QString's own case folding would let the Kelvin sign stand for "k").
+bool tagAt(const QString& text, qsizetype at, QStringView tag) {
+    if (at + tag.size() > text.size()) return false;
+    for (qsizetype i = 0; i < tag.size(); ++i)
+        if (asciiLower(text[at + i].unicode()) != asciiLower(tag[i].unicode())) return false;
+    return true;
 }
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -99,6 +122,65 @@ QString keepPriceTogether(const QString& text, bool twoNumbers) {
 }
 
 } // namespace
+
+QList<TextItem> ToolsRichText::prepareText(const QString& text) {
+    // From the first marker to the last, across lines; a plain search needs no escaped line breaks for that.
+    QString prepared = text;
+    const qsizetype first = prepared.indexOf(kHideMarker);
+    if (first >= 0) {
+        const qsizetype last = prepared.lastIndexOf(kHideMarker);
+        if (last >= first + kHideMarker.size()) prepared.remove(first, last + kHideMarker.size() - first);
+    }
+    prepared.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    return {TextItem(prepared, TextItemType::text)};
+}
+
+void ToolsRichText::splitByPromocode(QList<TextItem>& items) {
+    splitByDoubleTag(items, kPromocodeTag, TextItemType::promocode);
+}
+
+void ToolsRichText::splitByColors(QList<TextItem>& items) {
+    for (const Mark& mark : kMarks) splitByDoubleTag(items, mark.tag, mark.kind);
+}
+
+void ToolsRichText::splitByDoubleTag(QList<TextItem>& items, QStringView tag, TextItemType kind) {
+    // Built anew rather than inserted into: a name full of tags would otherwise move the tail each time.
+    QList<TextItem> result;
+    result.reserve(items.size());
+    for (const TextItem& item : items) {
+        if (item.type() != TextItemType::text) {
+            result.append(item);
+            continue;
+        }
+        QList<TextItem> pieces = parseTextItems(item.text(), tag, kind);
+        if (pieces.size() > 1 || (pieces.size() == 1 && pieces.front().type() != TextItemType::text))
+            result.append(std::move(pieces));
+        else
+            result.append(item);
+    }
+    items = std::move(result);
+}
+
+QList<TextItem> ToolsRichText::parseTextItems(const QString& text, QStringView tag, TextItemType kind) {
+    QList<TextItem> pieces;
+    qsizetype number = 0;
+    qsizetype start = 0;
+    const auto add = [&](qsizetype end) {
+        if (end > start) pieces.append(TextItem(text.mid(start, end - start), number % 2 ? kind : TextItemType::text));
+        ++number;
+    };
+    for (qsizetype at = 0; at < text.size();) {
+        if (!tagAt(text, at, tag)) {
+            ++at;
+            continue;
+        }
+        add(at);
+        at += tag.size();
+        start = at;
+    }
+    add(text.size());
+    return pieces;
+}
 
 QList<RichTextSpan> ToolsRichText::buildSpans(const QList<TextItem>& items, const TextStyle& style,
                                               const std::optional<QColor>& color, bool upperCase) {

@@ -7,15 +7,23 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
 namespace gs {
 
-// The styled spans a promotion title draws, and dish names whose prices keep to one line.
+// The inline markup of promotion and dish names, and the styled spans a title draws.
 // Uses: ServiceLumoraDesign through configSwitch (highlight and promo code colours).
 class ToolsRichText {
 public:
+    // One text run with every hidden section (first "!hide!" to last, across lines) taken out.
+    static QList<TextItem> prepareText(const QString& text);
+
+    // Split the text runs at the paired tags; runs that already have a kind are left alone.
+    static void splitByPromocode(QList<TextItem>& items);
+    static void splitByColors(QList<TextItem>& items);
+
     // One span per run. `color` is the style's colour; white when it has none. Promo codes take the
     // design's general colour; colour runs keep the base colour, their colour is the highlight.
     static QList<RichTextSpan> buildSpans(const QList<TextItem>& items, const TextStyle& style,
@@ -27,6 +35,10 @@ public:
 
     // Prices stay on one line: the spaces in "1 200 ₽" and "90 ₽" become no-break spaces.
     static QString prepareDishName(const QString& name);
+
+private:
+    static void splitByDoubleTag(QList<TextItem>& items, QStringView tag, TextItemType kind);
+    static QList<TextItem> parseTextItems(const QString& text, QStringView tag, TextItemType kind);
 };
 
 } // namespace gs
