@@ -1,10 +1,13 @@
 #include "app/Di.h"
 
 #include "app/api/AuthRestClient.h"
+#include "app/api/AuthSession.h"
 #include "app/api/PayloadsRestClient.h"
 #include "app/api/TerminalsRestClient.h"
 #include "app/api/TranslatedRequestTexts.h"
 #include "app/services/AmqpService.h"
+#include "app/services/FullReconnect.h"
+#include "app/services/QueueListener.h"
 #include "app/services/ServiceAppContext.h"
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServiceConnectionHealth.h"
@@ -70,6 +73,7 @@ QCoro::Task<void> setupDI() {
     r.registerLazySingleton<AlertPresenter>([] { return std::make_shared<ToastAlertPresenter>(); });
     r.registerLazySingleton<RequestTexts>([] { return std::make_shared<TranslatedRequestTexts>(); });
     r.registerLazySingleton<ServiceAuth>([] { return std::make_shared<ServiceAuth>(); });
+    r.registerLazySingleton<AuthSession>([]() -> std::shared_ptr<AuthSession> { return service<ServiceAuth>(); });
     r.registerLazySingleton<ServicePayloads>([] { return std::make_shared<ServicePayloads>(); });
     r.registerLazySingleton<ServiceTerminals>([] { return std::make_shared<ServiceTerminals>(); });
     r.registerLazySingleton<ServiceAppContext>([] { return std::make_shared<ServiceAppContext>(); });
@@ -85,6 +89,9 @@ QCoro::Task<void> setupDI() {
     r.registerLazySingleton<AmqpService>([] { return std::make_shared<AmqpService>(); });
     r.registerLazySingleton<ServiceRabbit>([] { return std::make_shared<ServiceRabbit>(service<AmqpService>()); });
     r.registerLazySingleton<ServiceReconnectManager>([] { return std::make_shared<ServiceReconnectManager>(); });
+    r.registerLazySingleton<QueueListener>([]() -> std::shared_ptr<QueueListener> { return service<ServiceRabbit>(); });
+    r.registerLazySingleton<FullReconnect>(
+        []() -> std::shared_ptr<FullReconnect> { return service<ServiceReconnectManager>(); });
     r.registerLazySingleton<AuthRestClient>(
         [] { return std::make_shared<AuthRestClient>(service<Config>()->authBaseUrl()); });
     r.registerLazySingleton<PayloadsRestClient>(

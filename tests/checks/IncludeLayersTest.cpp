@@ -5,6 +5,8 @@
 // that the shell reaches dialogs only through its table of the navigator's routes. The same order holds for
 // the QML modules a group's files import and for the libraries a group's library links. The probes are aids
 // for tests and benches: no file of the program includes them.
+// Inside app, the folders keep an order too: tools < models < api/models < api < services < app's own
+// files; and no two files of app include each other, directly or around a circle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,9 +108,44 @@ std::optional<std::string> linkViolation(const std::string& group, const std::st
     return groupViolation(group, "links", other);
 }
 
-std::vector<std::string> wrongIncludes(const fs::path& src) {
+// Inside app: tools < models < api/models < api < services < app's own files (start-up, registrations).
+// Tools are pure helpers with their own value types, so the models can use them.
+const std::map<std::string, int> kAppFolderRanks{{"tools", 0}, {"models", 1},   {"api/models", 2},
+                                                 {"api", 3},   {"services", 4}, {"", 5}};
+
+// The folder of a path under app/ ("app/api/models/AuthData.h" is in "api/models", "app/Di.cpp" in ""),
+// none elsewhere.
+std::optional<std::string> appFolderOf(const std::string& relative) {
+    if (relative.rfind("app/", 0) != 0) return std::nullopt;
+    const auto slash = relative.rfind('/');
+    return slash < 4 ? std::string() : relative.substr(4, slash - 4);
+}
+
+std::string appFolderName(const std::string& folder) { return folder.empty() ? "app" : "app/" + folder; }
+
+// Why a file of app may not include `included`, or nothing when it may or either lies outside app.
+std::optional<std::string> appFolderViolation(const std::string& file, const std::string& included) {
+    const auto folder = appFolderOf(file);
+    const auto other = appFolderOf(included);
+    if (!folder || !other || *folder == *other) return std::nullopt;
+    const auto rank = kAppFolderRanks.find(*folder);
+    const auto otherRank = kAppFolderRanks.find(*other);
+    if (rank == kAppFolderRanks.end() || otherRank == kAppFolderRanks.end())
+        return "the folder " + appFolderName(rank == kAppFolderRanks.end() ? *folder : *other) +
+               " has no place in the order";
+    if (otherRank->second >= rank->second) return appFolderName(*folder) + " includes " + appFolderName(*other);
+    return std::nullopt;
+}
+
+struct Include {
+    std::string file; // relative to src/
+    int line;
+    std::string included;
+};
+
+std::vector<Include> includesIn(const fs::path& src) {
     static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
-    std::vector<std::string> found;
+    std::vector<Include> found;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
@@ -116,9 +154,7 @@ std::vector<std::string> wrongIncludes(const fs::path& src) {
         std::string line;
         for (int number = 1; std::getline(file, line); ++number) {
             std::smatch match;
-            if (!std::regex_search(line, match, include)) continue;
-            if (const auto why = violation(relative, match[1]))
-                found.push_back(relative + ":" + std::to_string(number) + ": " + *why + " (" + match[1].str() + ")");
+            if (std::regex_search(line, match, include)) found.push_back({relative, number, match[1]});
         }
     }
     return found;
@@ -170,6 +206,56 @@ std::string lines(const std::vector<std::string>& found) {
     return report;
 }
 
+using Rule = std::optional<std::string> (*)(const std::string& file, const std::string& included);
+
+std::vector<std::string> wrongIncludes(const fs::path& src, Rule rule) {
+    std::vector<std::string> found;
+    for (const Include& include : includesIn(src))
+        if (const auto why = rule(include.file, include.included))
+            found.push_back(include.file + ":" + std::to_string(include.line) + ": " + *why + " (" + include.included +
+                            ")");
+    return found;
+}
+
+// A header and its source are one unit ("app/services/ServiceRabbit").
+std::string unitOf(const std::string& path) { return path.substr(0, path.rfind('.')); }
+
+// A circle of units that include each other, first unit repeated at the end; empty when there is none.
+std::vector<std::string> includeCircle(const std::vector<Include>& includes) {
+    std::map<std::string, std::set<std::string>> edges;
+    for (const Include& include : includes)
+        if (unitOf(include.file) != unitOf(include.included))
+            edges[unitOf(include.file)].insert(unitOf(include.included));
+    std::map<std::string, int> state; // 1 on the path being walked, 2 done
+    std::vector<std::string> path;
+    std::vector<std::string> circle;
+    const auto walk = [&](const auto& self, const std::string& unit) -> void {
+        state[unit] = 1;
+        path.push_back(unit);
+        for (const std::string& next : edges[unit]) {
+            if (!circle.empty()) return;
+            if (state[next] == 1) {
+                circle.assign(std::find(path.begin(), path.end(), next), path.end());
+                circle.push_back(next);
+            } else if (state[next] == 0) {
+                self(self, next);
+            }
+        }
+        path.pop_back();
+        state[unit] = 2;
+    };
+    for (const auto& [unit, targets] : edges)
+        if (circle.empty() && state[unit] == 0) walk(walk, unit);
+    return circle;
+}
+
+std::vector<Include> appIncludes(const fs::path& src) {
+    std::vector<Include> found;
+    for (const Include& include : includesIn(src))
+        if (appFolderOf(include.file) && appFolderOf(include.included)) found.push_back(include);
+    return found;
+}
+
 TEST(IncludeLayers, AnIncludeAgainstTheLayerOrTheGroupOrderIsNamed) {
     const struct {
         const char* file;
@@ -206,7 +292,7 @@ TEST(IncludeLayers, AnIncludeAgainstTheLayerOrTheGroupOrderIsNamed) {
 }
 
 TEST(IncludeLayers, NoFileOfTheTreeIncludesAgainstTheOrder) {
-    const auto found = wrongIncludes(GS_SOURCE_DIR);
+    const auto found = wrongIncludes(GS_SOURCE_DIR, violation);
     EXPECT_TRUE(found.empty()) << lines(found);
 }
 
@@ -271,6 +357,62 @@ TEST(IncludeLayers, NoGroupOfTheBuildLinksAgainstTheOrder) {
             if (const auto why = linkViolation(group, library))
                 found.push_back(group + ": " + *why + " (" + library + ")");
     EXPECT_TRUE(found.empty()) << lines(found);
+}
+
+TEST(IncludeLayers, AnIncludeAgainstTheFoldersOfAppIsNamed) {
+    const struct {
+        const char* file;
+        const char* included;
+        const char* why; // empty when allowed
+    } cases[] = {
+        {"app/tools/ToolsRichText.h", "app/tools/TextItem.h", ""},
+        {"app/models/Promotion.cpp", "app/tools/ToolsRichText.h", ""},
+        {"app/tools/ToolsRichText.h", "app/models/Promotion.h", "app/tools includes app/models"},
+        {"app/api/models/ConnectModels.h", "app/models/TerminalConfigData.h", ""},
+        {"app/models/RabbitMessage.h", "app/api/models/ConnectModels.h", "app/models includes app/api/models"},
+        {"app/tools/ToolsMapperDecimal.h", "app/api/models/AuthData.h", "app/tools includes app/api/models"},
+        {"app/tools/ToolsRichText.cpp", "app/services/ServiceAppContext.h", "app/tools includes app/services"},
+        {"app/api/RefreshTokenInterceptor.cpp", "app/api/AuthSession.h", ""},
+        {"app/api/ApiRequestCore.cpp", "app/services/ServiceAuth.h", "app/api includes app/services"},
+        {"app/services/ServiceTerminals.cpp", "app/api/TerminalsRestClient.h", ""},
+        {"app/services/ServiceRabbit.cpp", "app/Di.h", "app/services includes app"},
+        {"app/Di.cpp", "app/services/ServiceRabbit.h", ""},
+        {"app/widgets/Thing.cpp", "app/models/Order.h", "the folder app/widgets has no place in the order"},
+        {"ui/kit/KitRules.cpp", "app/services/ServiceAuth.h", ""}, // the layers' rule, not this one
+        {"app/services/ServiceRabbit.cpp", "support/logger/Log.h", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(appFolderViolation(c.file, c.included).value_or(""), c.why) << c.file << " -> " << c.included;
+}
+
+TEST(IncludeLayers, ACircleOfIncludesIsNamed) {
+    const struct {
+        const char* name;
+        std::vector<Include> includes;
+        std::vector<std::string> circle;
+    } cases[] = {
+        {"a header and its source are one unit",
+         {{"app/services/A.cpp", 1, "app/services/A.h"}, {"app/services/A.h", 1, "app/services/B.h"}},
+         {}},
+        {"one way", {{"app/services/A.cpp", 1, "app/services/B.h"}, {"app/services/B.cpp", 1, "app/services/C.h"}}, {}},
+        {"two that include each other",
+         {{"app/services/A.cpp", 1, "app/services/B.h"}, {"app/services/B.cpp", 1, "app/services/A.h"}},
+         {"app/services/A", "app/services/B", "app/services/A"}},
+        {"three around",
+         {{"app/services/A.cpp", 1, "app/services/B.h"},
+          {"app/services/B.cpp", 1, "app/services/C.h"},
+          {"app/services/C.h", 1, "app/services/A.h"}},
+         {"app/services/A", "app/services/B", "app/services/C", "app/services/A"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(includeCircle(c.includes), c.circle) << c.name;
+}
+
+TEST(IncludeLayers, NoFileOfAppIncludesAgainstItsFolderOrder) {
+    EXPECT_EQ(wrongIncludes(GS_SOURCE_DIR, appFolderViolation), std::vector<std::string>{});
+}
+
+TEST(IncludeLayers, NoFilesOfAppIncludeEachOther) {
+    EXPECT_EQ(includeCircle(appIncludes(GS_SOURCE_DIR)), std::vector<std::string>{});
 }
 
 } // namespace

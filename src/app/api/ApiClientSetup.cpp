@@ -1,6 +1,6 @@
 #include "app/api/ApiClientSetup.h"
 
-#include "app/services/ServiceAuth.h"
+#include "app/api/AuthSession.h"
 #include "platform/rest/CompactLogInterceptor.h"
 #include "platform/rest/HttpClientBuilder.h"
 #include "support/di/ServiceRegistry.h"
@@ -13,8 +13,8 @@ namespace gs {
 
 void ApiClientSetup::configureAuthorizedRequest(HttpRequestOptions& options) {
     if (options.extra.contains(QStringLiteral("not_auth"))) return;
-    if (const auto& data = service<ServiceAuth>()->authData())
-        options.setHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + data->access_token);
+    if (const auto bearer = service<AuthSession>()->bearer())
+        options.setHeader(QStringLiteral("Authorization"), *bearer);
 }
 
 std::shared_ptr<HttpClient> ApiClientSetup::instanceRetryClient() {

@@ -1,6 +1,6 @@
 #include "app/api/ApiRequestCore.h"
 
-#include "app/services/ServiceAuth.h"
+#include "app/api/AuthSession.h"
 #include "platform/ErrorTracker.h"
 #include "platform/rest/RequestTexts.h"
 #include "support/di/ServiceRegistry.h"
@@ -39,7 +39,7 @@ void ApiRequestCore::showAlert(const std::optional<QString>& text) {
 
 RequestCore::Failure ApiRequestCore::catchErrorApi(const HttpError& error) {
     m_failedRequest.onError(error);
-    auto auth = service<ServiceAuth>();
+    auto auth = service<AuthSession>();
     if (m_options.isAutoCatchTokenError && error.response()->statusCode == 401 && auth->isContainsToken()) {
         hideProgress();
         displayError(service<RequestTexts>()->authErrorTitle());

@@ -1,6 +1,6 @@
 #include "app/api/RefreshTokenInterceptor.h"
 
-#include "app/services/ServiceAuth.h"
+#include "app/api/AuthSession.h"
 #include "platform/ErrorTracker.h"
 #include "support/di/ServiceRegistry.h"
 #include "support/logger/Log.h"
@@ -26,7 +26,7 @@ QCoro::Task<std::optional<HttpResponse>> RefreshTokenInterceptor::onError(HttpEr
         !error.response() || error.response()->statusCode != 401)
         co_return std::nullopt;
 
-    auto auth = service<ServiceAuth>();
+    auto auth = service<AuthSession>();
     const quint64 mark = auth->refusalMark();
     const auto turn = co_await auth->renewalTurn();
 
@@ -38,7 +38,7 @@ QCoro::Task<std::optional<HttpResponse>> RefreshTokenInterceptor::onError(HttpEr
         debug(QStringLiteral("Repeat request on error, because token changed ") + url);
         co_return co_await retry(error, bearer);
     }
-    if (!auth->authData()) co_return std::nullopt;
+    if (!bearer) co_return std::nullopt;
     if (auth->isRefusedSince(mark, sent)) {
         // The grant for this token was refused while this failure waited; one refusal ends the
         // session once, so no second grant is tried.

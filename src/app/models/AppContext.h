@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/models/Order.h"
-#include "app/models/RoundingRule.h"
+#include "app/tools/RoundingRule.h"
 
 #include <optional>
 

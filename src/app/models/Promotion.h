@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/models/TextItem.h"
+#include "app/tools/TextItem.h"
 #include "support/json/JsonSerializableModel.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/api/models/ConnectModels.h"
 #include "app/models/AppContext.h"
+#include "app/models/TerminalConfigData.h"
 
 #include <QDateTime>
 

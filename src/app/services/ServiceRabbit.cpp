@@ -1,8 +1,8 @@
 #include "app/services/ServiceRabbit.h"
 
 #include "app/services/AmqpService.h"
+#include "app/services/FullReconnect.h"
 #include "app/services/ServiceConnectionHealth.h"
-#include "app/services/ServiceReconnectManager.h"
 #include "app/services/ServiceTerminals.h"
 #include "config/Config.h"
 #include "platform/MemoryRelease.h"
@@ -231,7 +231,7 @@ void ServiceRabbit::onDisconnected() {
 
 void ServiceRabbit::requestFullReconnect(const QString& reason) {
     if (m_disposed || m_fullReconnectInProgress) return;
-    service<ServiceReconnectManager>()->requestFullReconnect(reason);
+    service<FullReconnect>()->requestFullReconnect(reason);
 }
 
 QCoro::Task<void> ServiceRabbit::stopListen(bool suppressReconnect) {

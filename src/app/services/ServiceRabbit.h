@@ -2,6 +2,7 @@
 
 #include "app/api/models/ConnectModels.h"
 #include "app/services/MessageRouter.h"
+#include "app/services/QueueListener.h"
 #include "support/async/Async.h"
 #include "support/time/Scheduler.h"
 
@@ -20,7 +21,7 @@ struct AmqpSettings;
 
 // Listens to the display's own queue with the broker settings from registration, hands every
 // message to the router and asks for a full reconnect when the queue or its consumer is lost.
-class ServiceRabbit : public std::enable_shared_from_this<ServiceRabbit> {
+class ServiceRabbit : public QueueListener, public std::enable_shared_from_this<ServiceRabbit> {
 public:
     static constexpr Milliseconds kQueueSetupDelay{2000};
     static constexpr Milliseconds kStartLimit{45000};
@@ -34,8 +35,7 @@ public:
 
     explicit ServiceRabbit(std::shared_ptr<AmqpService> amqp) : m_amqp(std::move(amqp)) {}
 
-    // Completes when the consumer is set up; a second start while one runs waits for that one.
-    QCoro::Task<void> startListen(RabbitMQConfig config);
+    QCoro::Task<void> startListen(RabbitMQConfig config) override;
     QCoro::Task<void> stopListen(bool suppressReconnect = false);
     QCoro::Task<void> onDispose();
 

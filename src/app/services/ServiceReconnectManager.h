@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/FullReconnect.h"
 #include "support/time/Scheduler.h"
 
 #include <QCoroTask>
@@ -12,15 +13,15 @@ namespace gs {
 
 // Rebuilds the whole link to the terminal: stop listening, register again, subscribe again.
 // Requests are debounced, runs never overlap (one repeat is queued), failures retry with back-off.
-class ServiceReconnectManager : public std::enable_shared_from_this<ServiceReconnectManager> {
+class ServiceReconnectManager : public FullReconnect, public std::enable_shared_from_this<ServiceReconnectManager> {
 public:
     static constexpr Milliseconds kDebounce{2000};
     static constexpr Milliseconds kStepLimit{45000};
     static constexpr qint64 kMaxDelaySeconds = 60;
 
-    void requestFullReconnect(const QString& reason);
-    QCoro::Task<void> runFullReconnect(QString reason); // never fails
-    void cancelPending();
+    void requestFullReconnect(const QString& reason) override;
+    QCoro::Task<void> runFullReconnect(QString reason) override;
+    void cancelPending() override;
     void onDispose();
 
     qint64 attempt() const { return m_attempt; }

@@ -3,12 +3,12 @@
 #include "app/api/Request.h"
 #include "app/api/TerminalsRestClient.h"
 #include "app/models/AppContext.h"
+#include "app/services/FullReconnect.h"
+#include "app/services/QueueListener.h"
 #include "app/services/ServiceAppContext.h"
 #include "app/services/ServiceConnectionHealth.h"
 #include "app/services/ServiceDevice.h"
 #include "app/services/ServicePayloads.h"
-#include "app/services/ServiceRabbit.h"
-#include "app/services/ServiceReconnectManager.h"
 #include "config/Config.h"
 #include "platform/rest/ApiUnknownError.h"
 #include "platform/rest/CredentialMask.h"
@@ -109,7 +109,7 @@ QCoro::Task<ConnectResponse> ServiceTerminals::sendConnect(bool isShowDefaultErr
 
     const ConnectResponse response = *outcome.data;
     setData(response);
-    co_await service<ServiceRabbit>()->startListen(response.rabbit_mq_config);
+    co_await service<QueueListener>()->startListen(response.rabbit_mq_config);
     co_return response;
 }
 
@@ -293,7 +293,7 @@ QCoro::Task<void> ServiceTerminals::showSubscriptionErrorPopup(std::exception_pt
 
 QCoro::Task<void> ServiceTerminals::reconnectAll() {
     auto self = shared_from_this(); // a pending call keeps its service alive
-    co_await service<ServiceReconnectManager>()->runFullReconnect(QStringLiteral("таймер"));
+    co_await service<FullReconnect>()->runFullReconnect(QStringLiteral("таймер"));
 }
 
 void ServiceTerminals::updateConfig(const TerminalConfigData& data) {
@@ -311,13 +311,13 @@ QString ServiceTerminals::getSettingsPin() const {
 void ServiceTerminals::clear() {
     setData(std::nullopt);
     m_subscriptionTimer.cancel();
-    service<ServiceReconnectManager>()->cancelPending();
+    service<FullReconnect>()->cancelPending();
     m_subscriptionErrorSince.reset();
 }
 
 void ServiceTerminals::onDispose() {
     m_subscriptionTimer.cancel();
-    service<ServiceReconnectManager>()->cancelPending();
+    service<FullReconnect>()->cancelPending();
     m_subscriptionErrorSince.reset();
     m_isSubscriptionPopupShown = false;
 }

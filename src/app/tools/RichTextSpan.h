@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/models/TextItemType.h"
+#include "app/tools/TextItemType.h"
 #include "branding/models/TextStyle.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/models/RoundingRule.h"
+#include "app/tools/RoundingRule.h"
 #include "support/tools/Decimal.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/models/TextItem.h"
 #include "app/tools/RichTextSpan.h"
+#include "app/tools/TextItem.h"
 #include "branding/models/TextStyle.h"
 
 #include <QColor>

@@ -1,5 +1,5 @@
 // Every text of the carousel against what it stands on, in each design type and theme.
-#include "app/models/TextItemType.h"
+#include "app/tools/TextItemType.h"
 #include "app/tools/ToolsRichText.h"
 #include "branding/tools/ColorContrast.h"
 #include "support/TestServices.h"

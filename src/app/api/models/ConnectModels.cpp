@@ -17,11 +17,6 @@ const JsonRecord<RabbitMQConfig> kRabbitRecord{
      field("vhost", &RabbitMQConfig::vhost), field("host", &RabbitMQConfig::host),
      field("port", &RabbitMQConfig::port)}};
 
-const JsonRecord<TerminalConfigData> kConfigDataRecord{
-    "config data",
-    {field("session_timeout_minutes", &TerminalConfigData::session_timeout_minutes),
-     field("settings_pin", &TerminalConfigData::settings_pin)}};
-
 const JsonRecord<TerminalConfig> kConfigRecord{"config", {field("data", &TerminalConfig::data)}};
 
 const JsonRecord<ConnectResponse> kConnectResponseRecord{
@@ -41,9 +36,6 @@ Json ConnectData::toJson() const { return kConnectDataRecord.write(*this); }
 
 RabbitMQConfig RabbitMQConfig::fromJson(const Json& json) { return kRabbitRecord.read(json); }
 Json RabbitMQConfig::toJson() const { return kRabbitRecord.write(*this); }
-
-TerminalConfigData TerminalConfigData::fromJson(const Json& json) { return kConfigDataRecord.read(json); }
-Json TerminalConfigData::toJson() const { return kConfigDataRecord.write(*this); }
 
 TerminalConfig TerminalConfig::fromJson(const Json& json) { return kConfigRecord.read(json); }
 Json TerminalConfig::toJson() const { return kConfigRecord.write(*this); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/models/TerminalConfigData.h"
 #include "support/json/Json.h"
 
 #include <optional>
@@ -32,14 +33,6 @@ struct RabbitMQConfig {
     QString port; // a text; the listener parses it
 
     static RabbitMQConfig fromJson(const Json& json);
-    Json toJson() const;
-};
-
-struct TerminalConfigData {
-    std::optional<qint64> session_timeout_minutes;
-    std::optional<QString> settings_pin;
-
-    static TerminalConfigData fromJson(const Json& json);
     Json toJson() const;
 };
 

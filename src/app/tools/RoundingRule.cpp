@@ -1,4 +1,4 @@
-#include "app/models/RoundingRule.h"
+#include "app/tools/RoundingRule.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/models/TextItemType.h"
+#include "app/tools/TextItemType.h"
 
 namespace gs {
 

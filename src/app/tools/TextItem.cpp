@@ -1,4 +1,4 @@
-#include "app/models/TextItem.h"
+#include "app/tools/TextItem.h"
 
 namespace gs {
 
