@@ -1,6 +1,6 @@
 // The home screen's views: before any context, the idle slideshow, the guest panels, orders of a few
 // and of many positions, and the payment dialog in its three states.
-#include "HomeScenes.h"
+#include "GalleryScenes.h"
 
 #include "app/models/AppContext.h"
 #include "app/services/ServiceAppContext.h"
@@ -109,10 +109,10 @@ Json loyaltyWith(Json promotions, Json dishes) {
     return json;
 }
 
-} // namespace
-
-QCoro::Task<bool> shootPromo(Gallery& gallery, const QString& prefix, const QString& suffix,
-                             const sim::FakePictureServer& pictures) {
+// The promotion carousel: promotions with tags and marked names, four dishes, one dish, and the pill of
+// many pages.
+QCoro::Task<bool> shootPromo(Gallery& gallery, const QString& prefix, const QString& suffix) {
+    const sim::FakePictureServer& pictures = gallery.pictures();
     const QString pizza = pictures.url(QStringLiteral("promo_pizza.jpg"));
     const Json promotions = Json::array({
         promotion("Пицца @GENERAL@Маргарита@GENERAL@ за полцены по будням", pizza, {"Хит", "Только сегодня"}),
@@ -147,8 +147,10 @@ QCoro::Task<bool> shootPromo(Gallery& gallery, const QString& prefix, const QStr
     co_return ok;
 }
 
-QCoro::Task<bool> shootHome(Gallery& gallery, const QString& prefix, const QString& suffix,
-                            const sim::FakePictureServer& pictures, ManualScheduler& linkTime) {
+// Expects no context to be set when it starts (the first picture is the screen before any context). The
+// last picture shows an order under its mark for staff that the link to the terminal is down.
+QCoro::Task<bool> shootHome(Gallery& gallery, const QString& prefix, const QString& suffix) {
+    const sim::FakePictureServer& pictures = gallery.pictures();
     const Json greetings = Json::array({pictures.url(QStringLiteral("greeting_morning.jpg")).toStdString(),
                                         pictures.url(QStringLiteral("greeting_garden.jpg")).toStdString()});
     const QString photo = pictures.url(QStringLiteral("client_photo.png"));
@@ -178,12 +180,17 @@ QCoro::Task<bool> shootHome(Gallery& gallery, const QString& prefix, const QStri
     const AppContext order = AppContext::fromJson(scenes[2].context);
     service<ServiceAppContext>()->setContext(order);
     health->markRabbitDisconnected();
-    linkTime.advance(ServiceLinkWatch::kStaleAfter + 1s);
+    gallery.linkTime().advance(ServiceLinkWatch::kStaleAfter + 1s);
     ok = co_await gallery.shoot(prefix + QStringLiteral("home_order_link_lost") + suffix, 600ms) && ok;
     health->markRabbitConnected();
     service<ServiceAppContext>()->setContext(order); // the link is whole again: the mark goes
     service<ServiceAppContext>()->clear();
     co_return ok;
 }
+
+const GalleryScenes homeScenes(20, {Round::EveryDesign, Round::LargeText, Round::English}, shootHome);
+const GalleryScenes promoScenes(30, {Round::EveryDesign, Round::LargeText}, shootPromo);
+
+} // namespace
 
 } // namespace gs::gallery

@@ -1,5 +1,5 @@
 // The kit sheet, the alerts and the connect dialog.
-#include "KitScenes.h"
+#include "GalleryScenes.h"
 
 #include "support/async/Async.h"
 #include "support/di/ServiceRegistry.h"
@@ -9,7 +9,10 @@
 
 namespace gs::gallery {
 
-QCoro::Task<bool> shootKitAndDialogs(Gallery& gallery, const QString& prefix) {
+namespace {
+
+// The connect code "4242" must be known to the payloads service.
+QCoro::Task<bool> shootKitAndDialogs(Gallery& gallery, const QString& prefix, const QString&) {
     auto navigator = service<ToolsNavigator>();
     navigator->open(FadeRoute(QStringLiteral("Gallery"), QUrl(QStringLiteral("qrc:/gallery/GallerySheet.qml"))));
     bool ok = co_await gallery.shoot(prefix + QStringLiteral("kit"));
@@ -42,5 +45,9 @@ QCoro::Task<bool> shootKitAndDialogs(Gallery& gallery, const QString& prefix) {
     navigator->clearBackStack();
     co_return ok;
 }
+
+const GalleryScenes kitScenes(10, {Round::EveryDesign}, shootKitAndDialogs);
+
+} // namespace
 
 } // namespace gs::gallery

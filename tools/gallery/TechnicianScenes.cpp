@@ -1,5 +1,5 @@
 // The technician's dialogs and screens.
-#include "TechnicianScenes.h"
+#include "GalleryScenes.h"
 
 #include "app/models/AppContext.h"
 #include "app/services/ServiceAppContext.h"
@@ -93,9 +93,8 @@ QCoro::Task<bool> shootOverlays(Gallery& gallery) {
     co_return ok;
 }
 
-} // namespace
-
-QCoro::Task<bool> shootTechnicianDialogs(Gallery& gallery, const QString& prefix) {
+// The settings-PIN and status dialogs, in the current design.
+QCoro::Task<bool> shootTechnicianDialogs(Gallery& gallery, const QString& prefix, const QString&) {
     auto navigator = service<ToolsNavigator>();
     startDetached(navigator->openRoute(QStringLiteral("settings_pin")));
     bool ok = co_await gallery.shoot(prefix + QStringLiteral("settings_pin_empty"));
@@ -116,7 +115,8 @@ QCoro::Task<bool> shootTechnicianDialogs(Gallery& gallery, const QString& prefix
     co_return ok;
 }
 
-QCoro::Task<bool> shootTechnicianScreens(Gallery& gallery) {
+// The technician's screens, which keep one look whatever the design.
+QCoro::Task<bool> shootTechnicianScreens(Gallery& gallery, const QString&, const QString&) {
     auto navigator = service<ToolsNavigator>();
     startDetached(navigator->openRoute(QStringLiteral("ScreenDebug")));
     bool ok = co_await gallery.shoot(QStringLiteral("technician_debug_screen"));
@@ -165,5 +165,10 @@ QCoro::Task<bool> shootTechnicianScreens(Gallery& gallery) {
     ok = co_await shootOverlays(gallery) && ok;
     co_return ok;
 }
+
+const GalleryScenes technicianDialogs(40, {Round::EveryDesign}, shootTechnicianDialogs);
+const GalleryScenes technicianScreens(50, {Round::Once}, shootTechnicianScreens);
+
+} // namespace
 
 } // namespace gs::gallery

@@ -1,8 +1,6 @@
 // Renders what the program shows offscreen to PNG files, so anyone can see it without a monitor:
 // the designed widgets, the dialogs and the home screen's views, in every design type and colour theme.
-#include "HomeScenes.h"
-#include "KitScenes.h"
-#include "TechnicianScenes.h"
+#include "GalleryScenes.h"
 #include "app/App.h"
 #include "app/services/ServiceAppContext.h"
 #include "app/services/ServiceLinkWatch.h"
@@ -33,6 +31,22 @@ using namespace std::chrono_literals;
 const QString kPassword = QStringLiteral("gallery");
 const double kLargeText =
     qEnvironmentVariableIsSet("GS_GALLERY_TEXT_SCALE") ? qEnvironmentVariable("GS_GALLERY_TEXT_SCALE").toDouble() : 1.4;
+
+// The round's scenes in every design type and colour theme.
+QCoro::Task<bool> shootEveryDesign(gs::gallery::Gallery& gallery, gs::gallery::Round round, const QString& suffix) {
+    auto design = gs::service<gs::ServiceLumoraDesign>();
+    bool ok = true;
+    for (const QString& preset : {QStringLiteral("basic"), QStringLiteral("classic"), QStringLiteral("modern")}) {
+        for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            gs::service<gs::ServiceAppContext>()->clear(); // the design change redraws the screen without one
+            design->setDesignConfigType(preset);
+            design->setDesignConfigColor(theme);
+            const QString prefix = preset + QLatin1Char('_') + theme + QLatin1Char('_');
+            ok = co_await gs::gallery::GalleryScenes::shoot(round, gallery, prefix, suffix) && ok;
+        }
+    }
+    co_return ok;
+}
 
 QCoro::Task<int> render(const QString& outDir) {
     gs::sim::FakeAuthServer auth(QStringLiteral("master"), QStringLiteral("guest-screen-app"), kPassword);
@@ -69,39 +83,19 @@ QCoro::Task<int> render(const QString& outDir) {
     gs::RootWindow root;
     if (!root.load({}, false)) co_return 1;
     root.window()->resize(1280, 800);
-    gs::gallery::Gallery gallery(outDir, root);
+    gs::gallery::Gallery gallery(outDir, root, pictures, *linkTime);
     // An unpaired display asks for a code first; the pictures start from the bare home screen.
     while (gs::service<gs::ToolsNavigator>()->topName() != QStringLiteral("connect")) co_await QCoro::sleepFor(50ms);
     gs::service<gs::ToolsNavigator>()->clearBackStack();
-    bool ok = true;
-    auto design = gs::service<gs::ServiceLumoraDesign>();
-    for (const QString& preset : {QStringLiteral("basic"), QStringLiteral("classic"), QStringLiteral("modern")}) {
-        for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
-            gs::service<gs::ServiceAppContext>()->clear(); // the design change redraws the screen without one
-            design->setDesignConfigType(preset);
-            design->setDesignConfigColor(theme);
-            const QString prefix = preset + QLatin1Char('_') + theme + QLatin1Char('_');
-            ok = co_await gs::gallery::shootKitAndDialogs(gallery, prefix) && ok;
-            ok = co_await gs::gallery::shootHome(gallery, prefix, {}, pictures, *linkTime) && ok;
-            ok = co_await gs::gallery::shootPromo(gallery, prefix, {}, pictures) && ok;
-            ok = co_await gs::gallery::shootTechnicianDialogs(gallery, prefix) && ok;
-        }
-    }
-    ok = co_await gs::gallery::shootTechnicianScreens(gallery) && ok;
+    using gs::gallery::GalleryScenes;
+    using gs::gallery::Round;
+    bool ok = co_await shootEveryDesign(gallery, Round::EveryDesign, {});
+    ok = co_await GalleryScenes::shoot(Round::Once, gallery, {}, {}) && ok;
 
     // Large text for guests who read badly: the guest's screens at the text scale 1.4.
     gs::service<gs::ServiceDisplayScale>()->setTextScale(kLargeText);
     const QString largeSuffix = QStringLiteral("_text") + QString::number(kLargeText);
-    for (const QString& preset : {QStringLiteral("basic"), QStringLiteral("classic"), QStringLiteral("modern")}) {
-        for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
-            gs::service<gs::ServiceAppContext>()->clear();
-            design->setDesignConfigType(preset);
-            design->setDesignConfigColor(theme);
-            const QString prefix = preset + QLatin1Char('_') + theme + QLatin1Char('_');
-            ok = co_await gs::gallery::shootHome(gallery, prefix, largeSuffix, pictures, *linkTime) && ok;
-            ok = co_await gs::gallery::shootPromo(gallery, prefix, largeSuffix, pictures) && ok;
-        }
-    }
+    ok = co_await shootEveryDesign(gallery, Round::LargeText, largeSuffix) && ok;
     gs::service<gs::ServiceDisplayScale>()->setTextScale(1.0);
 
     // The guest texts in English, for one design type.
@@ -109,11 +103,11 @@ QCoro::Task<int> render(const QString& outDir) {
     co_await english->init();
     gs::ServiceRegistry::current().unregister<gs::Translate>();
     gs::ServiceRegistry::current().registerSingleton<gs::Translate>(english);
+    auto design = gs::service<gs::ServiceLumoraDesign>();
     design->setDesignConfigType(QStringLiteral("basic"));
     design->setDesignConfigColor(QStringLiteral("light"));
-    ok = co_await gs::gallery::shootHome(gallery, QStringLiteral("basic_light_"), QStringLiteral("_en"), pictures,
-                                         *linkTime) &&
-         ok;
+    const QString basicLight = QStringLiteral("basic_light_");
+    ok = co_await GalleryScenes::shoot(Round::English, gallery, basicLight, QStringLiteral("_en")) && ok;
     co_return ok ? 0 : 1;
 }
 
