@@ -14,55 +14,9 @@ struct Entry {
     const char16_t* text;
 };
 
-// In declaration order of AppTranslates::Value.
+// Generated with AppTranslates::Value from the same rows, so in its order.
 const Entry kEntries[] = {
-    {"errorUnknown", u"Что-то пошло не так"},
-    {"errorConnection", u"Не удалось подключиться к интернету"},
-    {"alertAccept", u"Понятно"},
-    {"alertRepeat", u"Повторить"},
-    {"alertError", u"Ошибка"},
-    {"authErrorTitle", u"Не удалось войти в аккаунт"},
-    {"buttonCancel", u"Отмена"},
-    {"dialogConnectTitle", u"Подключить\u2028терминал"},
-    {"dialogConnectMessage", u"Введите код, либо воспользуйтесь\nсканером QR–кода"},
-    {"dialogConnectFieldHint", u"Код"},
-    {"dialogConnectButton", u"Принять"},
-    {"dialogConnectErrorCode", u"Неверный код"},
-    {"profileGreeting", u"Привет,"},
-    {"connectConfirmTitle", u"Подключение"},
-    {"connectConfirmMessage", u"Вы хотите подключить терминал в\u00A0ресторане %s?"},
-    {"connectConfirmAccept", u"Да, подключить"},
-    {"disconnectTitle", u"Подключение"},
-    {"disconnectMessage", u"Вы хотите отключить терминал в ресторане %s"},
-    {"disconnectAccept", u"Да, отключить"},
-    {"connectSuccessTitle", u"Вы подключены\nк\u00A0терминалу"},
-    {"connectSuccessMessage", u"Терминал №%s\u2028в ресторане %s"},
-    {"connectSuccessAction", u"Отвязать терминал"},
-    {"settingsPinTitle", u"Введите пинкод"},
-    {"settingsPinAction", u"Принять"},
-    {"settingsPinErrorCode", u"Неверный код"},
-    {"orderTitle", u"Заказ"},
-    {"orderPromotions", u"Акций сработало"},
-    {"orderFutureBonuses", u"Начислится баллов"},
-    {"orderFutureBonusesAnonym", u"Вы могли бы накопить"},
-    {"orderModifiersTitle", u"Добавки"},
-    {"orderSummaryName", u"Сумма заказа"},
-    {"orderSummaryDiscount", u"Скидка по акциям"},
-    {"orderSummaryPoints", u"Спишется баллов"},
-    {"orderSummaryTotal", u"Итого"},
-    {"pluralBonusZero", u"Баллов"},
-    {"pluralBonusOne", u"Балл"},
-    {"pluralBonusTwo", u"Балла"},
-    {"pluralBonusFew", u"Балла"},
-    {"pluralBonusMany", u"Баллов"},
-    {"pluralBonusOther", u"Баллов"},
-    {"recommendationsTitle", u"Рекомендуем\nпопробовать"},
-    {"dialogPaymentTitle", u"Оплата заказа"},
-    {"dialogPaymentMessage", u"Пожалуйста, оплатите заказ"},
-    {"dialogPaymentSuccessTitle", u"Заказ оплачен"},
-    {"dialogPaymentSuccessMessageAnonym", u"Спасибо за заказ!"},
-    {"dialogPaymentSuccessMessageClientName", u"%s, вам начислено"},
-    {"orderLinkLost", u"нет связи с кассой"},
+#include "branding/translate/AppTranslateTexts.inc"
 };
 
 const Entry& entry(AppTranslates::Value value) { return kEntries[static_cast<size_t>(value)]; }

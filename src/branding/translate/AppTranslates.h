@@ -1,5 +1,7 @@
 #pragma once
 
+#include "branding/translate/AppTranslateKeys.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -7,60 +9,10 @@
 
 namespace gs {
 
-// Every user-facing text: a key (the value's name) and a built-in Russian text. "%s" marks where the
-// caller puts a value.
-class AppTranslates {
+// Every user-facing text: a key (the value's name) and a built-in Russian text, both from a row of
+// assets/translate.txt. "%s" marks where the caller puts a value.
+class AppTranslates : public AppTranslateKeys {
 public:
-    enum Value {
-        errorUnknown,
-        errorConnection,
-        alertAccept,
-        alertRepeat,
-        alertError,
-        authErrorTitle,
-        buttonCancel,
-        dialogConnectTitle,
-        dialogConnectMessage,
-        dialogConnectFieldHint,
-        dialogConnectButton,
-        dialogConnectErrorCode,
-        profileGreeting,
-        connectConfirmTitle,
-        connectConfirmMessage,
-        connectConfirmAccept,
-        disconnectTitle,
-        disconnectMessage,
-        disconnectAccept,
-        connectSuccessTitle,
-        connectSuccessMessage,
-        connectSuccessAction,
-        settingsPinTitle,
-        settingsPinAction,
-        settingsPinErrorCode,
-        orderTitle,
-        orderPromotions,
-        orderFutureBonuses,
-        orderFutureBonusesAnonym,
-        orderModifiersTitle,
-        orderSummaryName,
-        orderSummaryDiscount,
-        orderSummaryPoints,
-        orderSummaryTotal,
-        pluralBonusZero,
-        pluralBonusOne,
-        pluralBonusTwo,
-        pluralBonusFew,
-        pluralBonusMany,
-        pluralBonusOther,
-        recommendationsTitle,
-        dialogPaymentTitle,
-        dialogPaymentMessage,
-        dialogPaymentSuccessTitle,
-        dialogPaymentSuccessMessageAnonym,
-        dialogPaymentSuccessMessageClientName,
-        orderLinkLost
-    };
-
     static const std::vector<Value>& values();
     static QString key(Value value);
     static QString builtIn(Value value);
