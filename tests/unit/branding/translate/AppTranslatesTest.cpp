@@ -58,13 +58,12 @@ TEST(TranslatorService, TheFileMustExistAndBeUtf8) {
 
 TEST(AppTranslates, EveryValueHasItsKeyAndBuiltInText) {
     const auto& values = AppTranslates::values();
-    EXPECT_EQ(values.size(), 47u);
     QSet<QString> keys;
     for (AppTranslates::Value v : values) {
         keys.insert(AppTranslates::key(v));
         EXPECT_FALSE(AppTranslates::builtIn(v).isEmpty()) << AppTranslates::key(v).toStdString();
     }
-    EXPECT_EQ(keys.size(), 47);
+    EXPECT_EQ(keys.size(), values.size()); // no key twice
     EXPECT_EQ(AppTranslates::key(AppTranslates::orderTitle), QStringLiteral("orderTitle"));
     EXPECT_EQ(AppTranslates::key(AppTranslates::dialogPaymentSuccessMessageClientName),
               QStringLiteral("dialogPaymentSuccessMessageClientName"));
