@@ -6,16 +6,16 @@ import GuestScreen.Technician
 // A payload as a tree: item keys, `name: value` lines and list names that open and close on a tap.
 Column {
     id: tree
-    property alias payload: data.payload
-    property alias searchText: data.searchText
+    property alias payload: debugData.payload
+    property alias searchText: debugData.searchText
     property int keySize: TechnicianSizes.headingTextSize
     property int valueSize: TechnicianSizes.textSize
     spacing: TechnicianSizes.treeRowGap
 
-    WidgetDebugDataState { id: data }
+    WidgetDebugDataState { id: debugData }
 
     Repeater {
-        model: data.rows
+        model: debugData.rows
         delegate: Rectangle {
             id: row
             required property int index
@@ -47,7 +47,7 @@ Column {
             MouseArea {
                 anchors.fill: parent
                 enabled: row.kind === DebugDataRows.List
-                onClicked: data.rows.toggle(row.index)
+                onClicked: debugData.rows.toggle(row.index)
             }
         }
     }
