@@ -1,6 +1,8 @@
 #include "support/TestServices.h"
 
 #include "app/Di.h"
+#include "app/services/ServiceRabbit.h"
+#include "app/services/ServiceReconnectManager.h"
 #include "config/ConfigProduct.h"
 #include "support/SupportDi.h"
 #include "support/logger/LimitedConsoleOutput.h"
@@ -41,6 +43,11 @@ bool TestServices::runUntil(const std::function<bool()>& condition, Milliseconds
         advance(step);
     }
     return condition();
+}
+
+void TestServices::stopLink() {
+    service<ServiceReconnectManager>()->onDispose();
+    await(service<ServiceRabbit>()->onDispose());
 }
 
 } // namespace gs::test

@@ -36,6 +36,9 @@ public:
     // or limitMs of real time has passed; answers the condition.
     bool runUntil(const std::function<bool()>& condition, Milliseconds step, int limitMs);
 
+    // Ends the live link as the program's exit does: the reconnect manager first, then the listener.
+    static void stopLink();
+
 private:
     ScopedRegistry m_scope;
     QTemporaryDir m_home;

@@ -1,7 +1,6 @@
 #include "app/services/ServiceAuth.h"
 #include "app/services/ServicePayloads.h"
 #include "app/services/ServiceRabbit.h"
-#include "app/services/ServiceReconnectManager.h"
 #include "app/services/ServiceTerminals.h"
 #include "support/TestBroker.h"
 #include "support/backend/Backend.h"
@@ -92,10 +91,7 @@ protected:
                    {"error-tracking DSN key", QStringLiteral("public-key")}};
     }
 
-    ~CredentialScanTest() override {
-        service<ServiceReconnectManager>()->onDispose();
-        test::await(service<ServiceRabbit>()->onDispose());
-    }
+    ~CredentialScanTest() override { test::TestServices::stopLink(); }
 
     // The home screen's first frame: a token grant when none is held, registration and subscription.
     void startHome() {

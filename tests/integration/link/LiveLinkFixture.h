@@ -53,10 +53,7 @@ protected:
         ASSERT_FALSE(connect());
     }
 
-    void TearDown() override {
-        service<ServiceReconnectManager>()->onDispose();
-        await(rabbit->onDispose());
-    }
+    void TearDown() override { TestServices::stopLink(); }
 
     // Runs registration to its end, moving virtual time for the listener's 2-second queue delay.
     std::exception_ptr connect() {

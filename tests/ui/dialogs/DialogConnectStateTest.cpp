@@ -1,8 +1,6 @@
 #include "ui/dialogs/DialogConnectState.h"
 
 #include "app/services/ServicePayloads.h"
-#include "app/services/ServiceRabbit.h"
-#include "app/services/ServiceReconnectManager.h"
 #include "app/services/ServiceTerminals.h"
 #include "branding/services/ServiceLumoraBuildConfig.h"
 #include "support/ProductWindow.h"
@@ -37,10 +35,7 @@ protected:
         // An unpaired display opens the dialog itself, not cancelable.
         ASSERT_TRUE(QTest::qWaitFor([this] { return top() == "connect"; }));
     }
-    void TearDown() override {
-        service<ServiceReconnectManager>()->onDispose();
-        test::await(service<ServiceRabbit>()->onDispose());
-    }
+    void TearDown() override { test::TestServices::stopLink(); }
 
     QQuickItem* item(const char* name) const { return test::findItem(root.window(), name); }
     QString top() const { return service<ToolsNavigator>()->topName(); }

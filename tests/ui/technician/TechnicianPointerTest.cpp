@@ -1,6 +1,4 @@
 #include "app/services/ServicePayloads.h"
-#include "app/services/ServiceRabbit.h"
-#include "app/services/ServiceReconnectManager.h"
 #include "app/services/ServiceTerminals.h"
 #include "branding/services/ServiceLumoraDebug.h"
 #include "support/ProductWindow.h"
@@ -77,11 +75,7 @@ public:
     }
     // Lets the loopback I/O and the virtual timers (the progress overlay, the listener) move.
     bool runUntil(const std::function<bool()>& condition) {
-        for (int turn = 0; turn < kWaitMs / 50 && !condition(); ++turn) {
-            QTest::qWait(40);
-            backend.services.advance(Milliseconds(200));
-        }
-        return condition();
+        return backend.services.runUntil(condition, Milliseconds(200), kWaitMs);
     }
     bool endsOn(const char* route) {
         const bool reached = runUntil([&] { return top() == route; });
@@ -158,10 +152,7 @@ protected:
         ASSERT_TRUE(root.open());
         ASSERT_TRUE(QTest::qWaitFor([this] { return top() == "connect"; }));
     }
-    void TearDown() override {
-        service<ServiceReconnectManager>()->onDispose();
-        test::await(service<ServiceRabbit>()->onDispose());
-    }
+    void TearDown() override { test::TestServices::stopLink(); }
     // The home screen alone, as after start-up on a paired display.
     void closeConnectDialog() { service<ToolsNavigator>()->clearBackStack(); }
 
